@@ -1,7 +1,21 @@
+#include "game/form1.h"
+#include "toolkit/seeded_random_source.h"
+
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("zabavna-igra"));
+
+    SeededRandomSource random;
+    // Ends at once: every window goes and no further event is handled.
+    const auto endProgram = [] {
+        for (QWidget *window : QApplication::topLevelWidgets())
+            window->hide();
+        QCoreApplication::exit(0);
+    };
+    Form1 form1(random, endProgram);
+    form1.start();
+    return QApplication::exec();
 }

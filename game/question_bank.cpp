@@ -1,0 +1,4 @@
+#include "game/question_bank.h"
+
+// Filled in by the question bank's own work.
+void QuestionBank::fill() {}

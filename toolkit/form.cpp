@@ -1,0 +1,38 @@
+#include "toolkit/form.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace {
+
+Qt::WindowFlags flagsFor(Form::ControlBox controlBox)
+{
+    if (controlBox == Form::ControlBox::Shown)
+        return Qt::Window;
+    // A caption and a resizable border, but no system menu and no caption buttons.
+    return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+}
+
+} // namespace
+
+Form::Form(const QString &caption, float clientWidthTwips, float clientHeightTwips, ControlBox controlBox)
+    : Surface(nullptr, flagsFor(controlBox))
+{
+    setWindowTitle(caption);
+    resize(twipsToPixels(clientWidthTwips), twipsToPixels(clientHeightTwips));
+}
+
+void Form::showCentred()
+{
+    if (!isVisible()) {
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        if (screen) {
+            QRect frame(QPoint(), size());
+            frame.moveCenter(screen->availableGeometry().center());
+            move(frame.topLeft());
+        }
+    }
+    show();
+    raise();
+    activateWindow();
+}

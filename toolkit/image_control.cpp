@@ -1,0 +1,36 @@
+#include "toolkit/image_control.h"
+
+#include <QPainter>
+
+#include <utility>
+
+ImageControl::ImageControl(QString name, int index, Picture picture, bool visible)
+    : WindowlessControl(std::move(name), index)
+    , m_picture(std::move(picture))
+{
+    setVisible(visible);
+}
+
+void ImageControl::setPicture(const Picture &picture)
+{
+    if (picture == m_picture)
+        return;
+    m_picture = picture;
+    changed();
+}
+
+void ImageControl::paint(QPainter &painter) const
+{
+    if (m_picture.isEmpty() || pixelRect().isEmpty())
+        return;
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    const QSize device(qRound(pixelRect().width() * ratio), qRound(pixelRect().height() * ratio));
+    QPixmap pixmap = m_picture.scaled(device);
+    pixmap.setDevicePixelRatio(ratio);
+    // A disabled image is drawn faded, so the players see whose token may not be clicked.
+    const qreal opacity = painter.opacity();
+    if (!isEnabled())
+        painter.setOpacity(opacity * 0.55);
+    painter.drawPixmap(pixelRect().topLeft(), pixmap);
+    painter.setOpacity(opacity);
+}

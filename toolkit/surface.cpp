@@ -1,0 +1,69 @@
+#include "toolkit/surface.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPaintEvent>
+
+Surface::Surface(QWidget *parent, Qt::WindowFlags flags)
+    : QWidget(parent, flags)
+{
+}
+
+Surface::~Surface() = default;
+
+void Surface::adopt(std::unique_ptr<WindowlessControl> control, const TwipsRect &twips)
+{
+    control->setGeometryInternal(twips);
+    control->m_surface = this;
+    m_controls.push_back(std::move(control));
+}
+
+WindowlessControl *Surface::controlAt(QPoint pixel) const
+{
+    for (const auto &control : m_controls) {
+        if (control->isVisible() && control->takesClicks() && control->pixelRect().contains(pixel))
+            return control.get();
+    }
+    return nullptr;
+}
+
+void Surface::repaintArea(const QRect &pixels)
+{
+    if (!pixels.isEmpty() && isVisible())
+        update(pixels);
+}
+
+void Surface::paintBackground(QPainter &painter, const QRect &area)
+{
+    painter.fillRect(area, palette().color(QPalette::Window));
+}
+
+void Surface::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    const QRect area = event->rect();
+    paintBackground(painter, area);
+    for (auto it = m_controls.rbegin(); it != m_controls.rend(); ++it) {
+        const WindowlessControl &control = **it;
+        if (control.isVisible() && control.pixelRect().intersects(area))
+            control.paint(painter);
+    }
+}
+
+void Surface::mousePressEvent(QMouseEvent *event)
+{
+    m_pressed = event->button() == Qt::LeftButton ? controlAt(event->position().toPoint()) : nullptr;
+}
+
+// A click is a press and a release of the left button on the same control.
+void Surface::mouseReleaseEvent(QMouseEvent *event)
+{
+    WindowlessControl *pressed = m_pressed;
+    m_pressed = nullptr;
+    if (event->button() != Qt::LeftButton || !pressed)
+        return;
+    if (controlAt(event->position().toPoint()) != pressed)
+        return;
+    if (pressed->isEnabled() && pressed->onClick)
+        pressed->onClick();
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "toolkit/twips.h"
+
+#include <QString>
+
+#include <functional>
+
+class QPainter;
+class Surface;
+
+// A control without a window of its own (image, label, shape): its container's surface
+// paints it and routes clicks to it by the design's front-to-back order.
+class WindowlessControl
+{
+public:
+    WindowlessControl(QString name, int index);
+    virtual ~WindowlessControl() = default;
+    WindowlessControl(const WindowlessControl &) = delete;
+    WindowlessControl &operator=(const WindowlessControl &) = delete;
+
+    const QString &name() const { return m_name; }
+    int index() const { return m_index; }
+
+    float left() const { return m_twips.left; }
+    float top() const { return m_twips.top; }
+    float width() const { return m_twips.width; }
+    float height() const { return m_twips.height; }
+    void setLeft(float twips);
+    void setTop(float twips);
+    void setWidth(float twips);
+    void setHeight(float twips);
+    void setGeometry(const TwipsRect &twips);
+    const TwipsRect &geometry() const { return m_twips; }
+    QRect pixelRect() const { return m_pixels; }
+
+    bool isVisible() const { return m_visible; }
+    void setVisible(bool visible);
+    bool isEnabled() const { return m_enabled; }
+    void setEnabled(bool enabled);
+
+    // Shapes let clicks fall through to what lies behind them.
+    virtual bool takesClicks() const { return true; }
+    virtual void paint(QPainter &painter) const = 0;
+
+    // Raised by a click that reaches this control while it is shown and enabled.
+    std::function<void()> onClick;
+
+protected:
+    // Repaints the control's rectangle, if it is on the screen at all.
+    void changed();
+
+private:
+    friend class Surface;
+    void setGeometryInternal(const TwipsRect &twips);
+
+    QString m_name;
+    int m_index;
+    TwipsRect m_twips;
+    QRect m_pixels;
+    bool m_visible = true;
+    bool m_enabled = true;
+    Surface *m_surface = nullptr;
+};
