@@ -1,0 +1,67 @@
+#pragma once
+
+#include "support/scripted_random_source.h"
+
+#include "game/form1.h"
+#include "toolkit/twips.h"
+#include "toolkit/windowless_control.h"
+
+#include <QTest>
+#include <QWidget>
+
+#include <memory>
+
+// Clicks a window at a point of its client area the way the window system would: the
+// press and release go to the child window under the point, or to the window itself.
+inline void clickWindowAt(QWidget *window, QPoint pixel)
+{
+    QWidget *target = window->childAt(pixel);
+    if (!target)
+        target = window;
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(window, pixel));
+}
+
+inline QPoint pixelAtTwips(float x, float y)
+{
+    return QPoint(twipsToPixels(x), twipsToPixels(y));
+}
+
+// The centre of a control, in its surface's pixels.
+inline QPoint centreOf(const WindowlessControl *control)
+{
+    return control->pixelRect().center();
+}
+
+// A started main window (Load run, shown) with a scripted random source; ending the
+// program is only counted.
+struct GameFixture
+{
+    enum class Start { Loaded, NotLoaded };
+
+    explicit GameFixture(Start start = Start::Loaded, quint64 seed = 1)
+        : random(seed)
+        , form(std::make_unique<Form1>(random, [this] { ++endRequests; }))
+    {
+        if (start == Start::Loaded) {
+            form->start();
+            [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(form.get());
+        }
+    }
+
+    // Clicks a point of the main window's client area.
+    void clickAt(QPoint pixel) { clickWindowAt(form.get(), pixel); }
+    void click(const WindowlessControl *control) { clickAt(centreOf(control)); }
+    // Clicks a windowless control of the question panel, through the real window.
+    void clickInPanel(const WindowlessControl *control)
+    {
+        clickAt(form->Frame1->mapTo(form.get(), centreOf(control)));
+    }
+    void click(QWidget *child)
+    {
+        clickAt(child->mapTo(form.get(), child->rect().center()));
+    }
+
+    ScriptedRandomSource random;
+    int endRequests = 0;
+    std::unique_ptr<Form1> form;
+};
