@@ -3,6 +3,7 @@
 #include "game/form1_design.h"
 #include "toolkit/bgr_color.h"
 
+#include <QApplication>
 #include <QTest>
 
 // Which control of the main window takes a click: every windowless control records its
@@ -21,6 +22,7 @@ private slots:
     void disabledTokenRaisesNoClick();
     void shownQuestionPanelTakesClicksInItsRectangle();
     void colourConversionKeepsRedInTheLowestByte();
+    void pictureStoreIsMadeByItsFirstReadAndNeverShown();
 };
 
 namespace {
@@ -198,6 +200,24 @@ void TestMainWindow::colourConversionKeepsRedInTheLowestByte()
     QCOMPARE(colorFromBgr(0x00FF8080), QColor(0x80, 0x80, 0xFF));
     QCOMPARE(bgrFromColor(QColor(0xFF, 0xC0, 0x80)), BgrColor(0x0080C0FF));
     QCOMPARE(bgrFromColor(colorFromBgr(0x00000080)), BgrColor(0x00000080));
+}
+
+void TestMainWindow::pictureStoreIsMadeByItsFirstReadAndNeverShown()
+{
+    GameFixture game;
+    Form1 &form = *game.form;
+    const QWidgetList windowsBefore = QApplication::topLevelWidgets();
+    QVERIFY(!form.isPictureStoreLoaded());
+
+    const Picture look = form.Form2().Image3(2);
+    QVERIFY(form.isPictureStoreLoaded());
+    QCOMPARE(look, Picture::fromResource(QStringLiteral(":/look2_sweet.gif")));
+    QCOMPARE(form.Form2().Image1(1), Picture::fromResource(QStringLiteral(":/background_a.gif")));
+    QCOMPARE(form.Form2().Image1(2), Picture::fromResource(QStringLiteral(":/background_b.gif")));
+    QVERIFY(form.Form2().Image2().isEmpty());
+    // The store's board picture is the very picture the main window starts with.
+    QCOMPARE(form.Form2().Image1(0), form.Image1(0)->picture());
+    QCOMPARE(QApplication::topLevelWidgets(), windowsBefore);
 }
 
 QTEST_MAIN(TestMainWindow)

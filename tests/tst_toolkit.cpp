@@ -1,0 +1,147 @@
+#include "toolkit/image_control.h"
+#include "toolkit/picture.h"
+#include "toolkit/surface.h"
+#include "toolkit/twips.h"
+
+#include <QPaintEvent>
+#include <QTemporaryFile>
+#include <QTest>
+
+// The layer between the game and Qt: twips, pictures, and what a change repaints.
+class TestToolkit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void twipsRectRoundsItsEdges_data();
+    void twipsRectRoundsItsEdges();
+    void gifTransparencyGoesByPaletteIndex();
+    void imageStretchesItsPictureAndShowsWhatLiesBehindItsTransparentPixels();
+    void changesRepaintOnlyWhatTheyTouch();
+};
+
+namespace {
+
+// Two pixels: palette index 1 (white) and index 255 (white, the transparent index).
+QByteArray twoPixelGif()
+{
+    QByteArray gif("GIF89a");
+    gif += QByteArray::fromHex("02000100f70000");
+    QByteArray palette(256 * 3, '\0');
+    for (int index : { 1, 255 })
+        palette.replace(index * 3, 3, QByteArray(3, '\xff'));
+    gif += palette;
+    gif += QByteArray::fromHex("21f904010000ff00"); // graphic control: transparent index 255
+    gif += QByteArray::fromHex("2c00000000020001000008"); // image descriptor, LZW size 8
+    gif += QByteArray::fromHex("050003fc0b0800"); // clear, 1, 255, end
+    gif += ';';
+    return gif;
+}
+
+class PaintRecorder : public Surface
+{
+public:
+    QRegion painted;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        painted += event->region();
+        Surface::paintEvent(event);
+    }
+};
+
+} // namespace
+
+void TestToolkit::twipsRectRoundsItsEdges_data()
+{
+    QTest::addColumn<TwipsRect>("twips");
+    QTest::addColumn<QRect>("pixels");
+    QTest::newRow("whole pixels") << TwipsRect { 7680, 1680, 1095, 2415 } << QRect(512, 112, 73, 161);
+    QTest::newRow("edge just below half a pixel") << TwipsRect { 7, 0, 15, 15 } << QRect(0, 0, 1, 1);
+    QTest::newRow("edge at half a pixel") << TwipsRect { 8, 0, 15, 15 } << QRect(1, 0, 1, 1);
+    QTest::newRow("negative place") << TwipsRect { -120, -360, 9375, 5535 } << QRect(-8, -24, 625, 369);
+    QTest::newRow("touching controls stay touching") << TwipsRect { 460, 0, 17500, 8175 } << QRect(31, 0, 1166, 545);
+    QTest::newRow("empty") << TwipsRect { 100, 100, 0, 0 } << QRect(7, 7, 0, 0);
+}
+
+void TestToolkit::twipsRectRoundsItsEdges()
+{
+    QFETCH(TwipsRect, twips);
+    QFETCH(QRect, pixels);
+    QCOMPARE(twips.toPixels(), pixels);
+}
+
+void TestToolkit::gifTransparencyGoesByPaletteIndex()
+{
+    QTemporaryFile file;
+    QVERIFY(file.open());
+    file.write(twoPixelGif());
+    file.close();
+    const Picture picture = Picture::fromResource(file.fileName());
+    QCOMPARE(picture.size(), QSize(2, 1));
+    QCOMPARE(picture.image().pixel(0, 0), qRgba(255, 255, 255, 255));
+    QCOMPARE(qAlpha(picture.image().pixel(1, 0)), 0);
+    QCOMPARE(Picture::fromResource(file.fileName()), picture);
+}
+
+void TestToolkit::imageStretchesItsPictureAndShowsWhatLiesBehindItsTransparentPixels()
+{
+    QImage source(2, 1, QImage::Format_ARGB32);
+    source.setPixel(0, 0, qRgb(0, 0, 255));
+    source.setPixel(1, 0, qRgba(0, 0, 0, 0));
+    Surface surface;
+    surface.resize(100, 50);
+    surface.setPalette(QPalette(Qt::red));
+    surface.addControl<ImageControl>(TwipsRect { 150, 150, 1200, 450 }, QStringLiteral("Image"), -1,
+                                     Picture::fromImage(source));
+    const QImage shot = surface.grab().toImage();
+    // The 80 x 30 pixel control at 10,10: blue at its left, transparent at its right, the
+    // two blended only in between.
+    QCOMPARE(shot.pixelColor(12, 12), QColor(Qt::blue));
+    QCOMPARE(shot.pixelColor(15, 38), QColor(Qt::blue));
+    QCOMPARE(shot.pixelColor(75, 25), QColor(Qt::red));
+    QCOMPARE(shot.pixelColor(95, 25), QColor(Qt::red));
+}
+
+void TestToolkit::changesRepaintOnlyWhatTheyTouch()
+{
+    PaintRecorder surface;
+    surface.resize(300, 200);
+    auto *image = surface.addControl<ImageControl>(TwipsRect { 150, 150, 300, 300 }, QStringLiteral("Image"),
+                                                   -1, Picture());
+    QImage red(4, 4, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    surface.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&surface));
+    QCoreApplication::processEvents();
+    surface.painted = QRegion();
+
+    image->setVisible(false);
+    QTRY_COMPARE(surface.painted, QRegion(10, 10, 20, 20));
+    surface.painted = QRegion();
+
+    // A hidden control's changes are not seen, so they repaint nothing.
+    image->setPicture(Picture::fromImage(red));
+    image->setLeft(1500);
+    QTest::qWait(20);
+    QCOMPARE(surface.painted, QRegion());
+
+    image->setVisible(true);
+    QTRY_COMPARE(surface.painted, QRegion(100, 10, 20, 20));
+    surface.painted = QRegion();
+
+    image->setTop(1500);
+    QTRY_COMPARE(surface.painted, QRegion(100, 10, 20, 20) + QRegion(100, 100, 20, 20));
+    surface.painted = QRegion();
+
+    // Setting what is already there changes nothing.
+    image->setTop(1500);
+    image->setPicture(image->picture());
+    image->setVisible(true);
+    QTest::qWait(20);
+    QCOMPARE(surface.painted, QRegion());
+}
+
+QTEST_MAIN(TestToolkit)
+#include "tst_toolkit.moc"
