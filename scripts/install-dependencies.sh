@@ -4,10 +4,9 @@
 set -euo pipefail
 
 packages=(
-    cmake g++ make
+    cmake g++ make      # the build
     qt6-base-dev        # Qt 6 Widgets, Gui, Core and Qt Test
     qt6-base-dev-tools  # moc, rcc, uic for the build
-    fonts-dejavu-core   # fallback font when the game's own is missing from the system
 )
 packages+=("$@")
 
