@@ -94,23 +94,32 @@ void paintBook(QPainter &painter, const QRectF &front, const QColor &cover, bool
         }
     }
     // Light on the upper edge, where the feet stand.
-    painter.setPen(QPen(topOfPile ? cover.lighter(160) : cover.lighter(125), topOfPile ? 3 : 2));
-    painter.drawLine(QPointF(front.left() + 4, front.top() + 2), QPointF(front.right() - 4, front.top() + 2));
+    if (topOfPile) {
+        painter.setPen(QPen(edge, 1.5));
+        painter.setBrush(cover.lighter(165));
+        painter.drawRoundedRect(QRectF(front.left() + 1, front.top() - 1, front.width() - 2, 7), 3, 3);
+    } else {
+        painter.setPen(QPen(cover.lighter(125), 2));
+        painter.drawLine(QPointF(front.left() + 4, front.top() + 2), QPointF(front.right() - 4, front.top() + 2));
+    }
 }
 
 void paintPile(QPainter &painter, const Pile &pile, Dice &dice)
 {
     double top = pile.top;
-    bool first = true;
+    int depth = 0;
     while (top < pictureHeight + 5) {
-        const double thickness = dice.between(17, 27);
-        // The top book is as wide as the step; the books under it lie a little askew.
-        const double shift = first ? 0 : dice.between(-5, 5);
-        const double grow = first ? 0 : dice.between(-3, 6);
+        const bool first = depth == 0;
+        const double thickness = first ? 26 : dice.between(17, 25);
+        // The top book is as wide as the step; the books under it lie a little askew,
+        // and lie in the step's shadow, so that the edge of every step stands out.
+        const double shift = first ? 0 : dice.between(-4, 4);
+        const double grow = first ? 0 : dice.between(-3, 4);
         const QRectF front(pile.left + shift - grow, top, pile.right - pile.left + 2 * grow, thickness);
-        paintBook(painter, front, bookColours[std::size_t(dice.below(int(bookColours.size())))], dice.below(3) == 0, first);
+        const QColor cover = bookColours[std::size_t(dice.below(int(bookColours.size())))];
+        paintBook(painter, front, first ? cover : cover.darker(118 + 6 * std::min(depth, 4)), !first && dice.below(3) == 0, first);
         top += thickness;
-        first = false;
+        ++depth;
     }
 }
 

@@ -198,6 +198,7 @@ QImage secondPlayerToken(const EmojiLibrary &emoji)
 
     // The left arm hangs down; the right holds the light-blue sword up and out.
     paintLimb(painter, QPointF(112, 285), QPointF(86, 430), 30, suit);
+    painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0xff, 0xdc, 0x5d));
     painter.drawEllipse(QPointF(84, 440), 16, 16);
     paintLimb(painter, QPointF(222, 285), QPointF(262, 410), 30, suit);

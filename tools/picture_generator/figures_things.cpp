@@ -191,7 +191,7 @@ QImage sweet()
     for (double x = body.left() - 120; x < body.right() + 20; x += 38)
         painter.drawLine(QPointF(x, body.bottom()), QPointF(x + 110, body.top()));
     QRadialGradient gloss(body.center() - QPointF(30, 25), 110);
-    gloss.setColorAt(0, QColor(255, 255, 255, 110));
+    gloss.setColorAt(0, QColor(255, 255, 255, 80));
     gloss.setColorAt(1, QColor(255, 255, 255, 0));
     painter.fillRect(body, gloss);
     painter.restore();

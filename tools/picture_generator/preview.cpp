@@ -3,6 +3,7 @@
 #include "board_geometry.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 
@@ -26,7 +27,13 @@ QImage load(const QString &folder, const QString &name)
     return image;
 }
 
-void paintWindow(QPainter &painter, const QString &assets, const QString &background, bool tokensOnEverySteps)
+TwipsPoint firstTokenAt(int step) { return step == 0 ? image8Start : label5Steps[std::size_t(step - 1)]; }
+TwipsPoint secondTokenAt(int step) { return step == 0 ? image9Start : label7Steps[std::size_t(step - 1)]; }
+
+constexpr int everyStep = -1;
+
+// step: 0 for the start places, 1 to 19 for that step, everyStep for all of them at once.
+void paintWindow(QPainter &painter, const QString &assets, const QString &background, int step)
 {
     painter.fillRect(screen(0, 0, 18960, 10560), QColor(0xf0, 0xf0, 0xf0));
     painter.drawImage(screen(0, 0, 19440, 10500), load(assets, background));
@@ -50,14 +57,10 @@ void paintWindow(QPainter &painter, const QString &assets, const QString &backgr
 
     const QImage first = load(assets, QStringLiteral("token_player1.gif"));
     const QImage second = load(assets, QStringLiteral("token_player2.gif"));
-    if (tokensOnEverySteps) {
-        for (int k = 18; k >= 0; --k) {
-            painter.drawImage(screen(label7Steps[std::size_t(k)].left, label7Steps[std::size_t(k)].top, image9Width, image9Height), second);
-            painter.drawImage(screen(label5Steps[std::size_t(k)].left, label5Steps[std::size_t(k)].top, image8Width, image8Height), first);
-        }
-    } else {
-        painter.drawImage(screen(image8Start.left, image8Start.top, image8Width, image8Height), first);
-        painter.drawImage(screen(image9Start.left, image9Start.top, image9Width, image9Height), second);
+    const int from = step == everyStep ? 19 : step, to = step == everyStep ? 1 : step;
+    for (int k = from; k >= to; --k) {
+        painter.drawImage(screen(secondTokenAt(k).left, secondTokenAt(k).top, image9Width, image9Height), second);
+        painter.drawImage(screen(firstTokenAt(k).left, firstTokenAt(k).top, image8Width, image8Height), first);
     }
 }
 
@@ -67,6 +70,36 @@ void save(const QImage &image, const QString &path)
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
     else
         std::printf("preview %s\n", qPrintable(path));
+}
+
+// Each step on its own, both tokens on it, enlarged twice: does every token stand on a book?
+void writeStepSheet(const QString &assets, const QString &background, const QString &folder)
+{
+    const QSize client(18960 / 15, 10560 / 15);
+    const QSize cell(2 * 120, 2 * 200);
+    QImage steps(10 * cell.width(), 4 * cell.height(), QImage::Format_RGB32);
+    steps.fill(Qt::black);
+    QPainter stepsPainter(&steps);
+    for (int step = 0; step <= 19; ++step) {
+        QImage window(client, QImage::Format_RGB32);
+        QPainter painter(&window);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        paintWindow(painter, assets, background, step);
+        painter.end();
+        const std::array<QRectF, 2> tokens{screen(firstTokenAt(step).left, firstTokenAt(step).top, image8Width, image8Height),
+                                           screen(secondTokenAt(step).left, secondTokenAt(step).top, image9Width, image9Height)};
+        for (std::size_t player = 0; player < tokens.size(); ++player) {
+            const QPoint feet(int(tokens[player].center().x()), int(tokens[player].bottom()));
+            const QRect around(feet.x() - 60, feet.y() - 170, 120, 200);
+            const int slot = int(player) * 20 + step;
+            stepsPainter.drawImage(QRect(QPoint((slot % 10) * cell.width(), (slot / 10) * cell.height()), cell), window.copy(around));
+            stepsPainter.setPen(Qt::white);
+            stepsPainter.drawText(QPoint((slot % 10) * cell.width() + 6, (slot / 10) * cell.height() + 16),
+                                  QStringLiteral("player %1, step %2").arg(player + 1).arg(step));
+        }
+    }
+    stepsPainter.end();
+    save(steps, folder + QStringLiteral("/every_step_on_%1.png").arg(QFileInfo(background).baseName()));
 }
 
 } // namespace
@@ -83,15 +116,13 @@ void writePreviews(const QString &assets, const QString &folder)
         QImage image(client, QImage::Format_RGB32);
         QPainter painter(&image);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        paintWindow(painter, assets, background, file.contains(QLatin1String("steps")));
+        paintWindow(painter, assets, background, file.contains(QLatin1String("steps")) ? everyStep : 0);
         painter.end();
         save(image, folder + QLatin1Char('/') + file);
-        if (file.contains(QLatin1String("steps"))) {
-            // The top of the stairs, where the steps crowd, enlarged.
-            save(image.copy(QRect(360, 60, 560, 300)).scaled(1680, 900, Qt::KeepAspectRatio, Qt::SmoothTransformation),
-                 folder + QStringLiteral("/window_board_top_enlarged.png"));
-        }
     }
+
+    for (const QString &background : {QStringLiteral("board.gif"), QStringLiteral("background_a.gif"), QStringLiteral("background_b.gif")})
+        writeStepSheet(assets, background, folder);
 
     // Every cut-out picture at its own size on a mid grey, so that both light and dark rims show.
     const QStringList figures{QStringLiteral("token_player1.gif"), QStringLiteral("token_player2.gif"), QStringLiteral("pointer.gif"),

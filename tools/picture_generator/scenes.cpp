@@ -73,14 +73,49 @@ void paintHills(QPainter &painter, double baseRow, double height, const QColor &
     painter.drawPath(land);
 }
 
-void paintTree(QPainter &painter, const EmojiLibrary &emoji, QPointF foot, double size, const EmojiLibrary::Recolouring &leaves = {})
+// A broad tree whose crown is a cluster of round clumps of leaves in autumn colours.
+void paintAutumnTree(QPainter &painter, QPointF foot, double size, const QColor &leaves, Dice &dice)
 {
-    emoji.paint(painter, roundTree, QRectF(foot.x() - size / 2, foot.y() - size, size, size), leaves);
+    const QColor bark(0x6d, 0x3b, 0x1f);
+    QPainterPath trunk;
+    trunk.moveTo(foot + QPointF(-size * 0.07, 0));
+    trunk.quadTo(foot + QPointF(-size * 0.03, -size * 0.3), foot + QPointF(-size * 0.16, -size * 0.55));
+    trunk.lineTo(foot + QPointF(-size * 0.1, -size * 0.58));
+    trunk.quadTo(foot + QPointF(0, -size * 0.45), foot + QPointF(size * 0.12, -size * 0.6));
+    trunk.lineTo(foot + QPointF(size * 0.16, -size * 0.56));
+    trunk.quadTo(foot + QPointF(size * 0.04, -size * 0.3), foot + QPointF(size * 0.07, 0));
+    trunk.closeSubpath();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(bark);
+    painter.drawPath(trunk);
+
+    const QPointF crown = foot + QPointF(0, -size * 0.68);
+    const std::array<std::array<double, 3>, 8> clumps{{{-0.28, 0.08, 0.22}, {0.28, 0.08, 0.22}, {-0.15, -0.15, 0.25}, {0.16, -0.16, 0.25},
+                                                      {0, 0.1, 0.26}, {0, -0.3, 0.2}, {-0.36, -0.08, 0.16}, {0.36, -0.08, 0.16}}};
+    for (const auto &clump : clumps) {
+        const QPointF centre = crown + QPointF(clump[0] * size, clump[1] * size);
+        const double r = clump[2] * size;
+        QRadialGradient shade(centre - QPointF(r * 0.35, r * 0.4), r * 1.3);
+        shade.setColorAt(0, leaves.lighter(135));
+        shade.setColorAt(1, leaves.darker(125));
+        painter.setBrush(shade);
+        painter.drawEllipse(centre, r, r);
+    }
+    // A few single leaves of the neighbouring colours on the crown.
+    for (int i = 0; i < 14; ++i) {
+        const QPointF at = crown + QPointF(dice.between(-0.4, 0.4) * size, dice.between(-0.42, 0.25) * size);
+        painter.setBrush(i % 2 ? leaves.lighter(150) : leaves.darker(150));
+        painter.save();
+        painter.translate(at);
+        painter.rotate(dice.between(0, 180));
+        painter.drawEllipse(QRectF(-size * 0.03, -size * 0.015, size * 0.06, size * 0.03));
+        painter.restore();
+    }
 }
 
-EmojiLibrary::Recolouring autumnCrown(const QColor &crown, const QColor &spots)
+void paintTree(QPainter &painter, const EmojiLibrary &emoji, QPointF foot, double size)
 {
-    return {{QStringLiteral("#5C913B"), crown.name()}, {QStringLiteral("#3E721D"), spots.name()}};
+    emoji.paint(painter, roundTree, QRectF(foot.x() - size / 2, foot.y() - size, size, size));
 }
 
 void paintLeaf(QPainter &painter, const EmojiLibrary &emoji, QPointF centre, double size, double angle, bool maple)
@@ -134,21 +169,16 @@ QImage autumnPark(const EmojiLibrary &emoji)
     painter.drawPath(path);
 
     // Trees in their autumn colours: far ones first.
-    const std::array<std::pair<QColor, QColor>, 4> crowns{{{QColor(0xf4, 0x8c, 0x06), QColor(0xc8, 0x5a, 0x00)},
-                                                          {QColor(0xe0, 0x3c, 0x31), QColor(0xa8, 0x1e, 0x1e)},
-                                                          {QColor(0xfb, 0xc0, 0x2d), QColor(0xd8, 0x8c, 0x00)},
-                                                          {QColor(0xc7, 0x6b, 0x29), QColor(0x8e, 0x45, 0x14)}}};
+    const std::array<QColor, 4> crowns{QColor(0xf4, 0x8c, 0x06), QColor(0xe0, 0x3c, 0x31), QColor(0xfb, 0xc0, 0x2d), QColor(0xc7, 0x6b, 0x29)};
     const std::array<std::array<double, 3>, 14> trees{{{470, 360, 120}, {590, 350, 100}, {1010, 350, 110}, {1120, 360, 130},
                                                        {1250, 370, 120}, {330, 380, 150}, {880, 345, 90}, {700, 345, 95},
                                                        {1480, 420, 230}, {1340, 420, 170}, {60, 440, 240}, {210, 430, 190},
                                                        {1580, 480, 200}, {-30, 520, 210}}};
-    for (std::size_t i = 0; i < trees.size(); ++i) {
-        const auto &[crown, spots] = crowns[i % crowns.size()];
-        paintTree(painter, emoji, QPointF(trees[i][0], trees[i][1]), trees[i][2], autumnCrown(crown, spots));
-    }
+    Dice dice(11);
+    for (std::size_t i = 0; i < trees.size(); ++i)
+        paintAutumnTree(painter, QPointF(trees[i][0], trees[i][1]), trees[i][2], crowns[i % crowns.size()], dice);
 
     // Leaves in the air and on the lawn.
-    Dice dice(11);
     for (int i = 0; i < 26; ++i) {
         const double x = dice.between(20, pictureWidth - 20);
         const double y = dice.between(30, 520);
@@ -284,28 +314,28 @@ QImage castleUnderRainbow(const EmojiLibrary &emoji)
     // The rainbow: seven bands over the castle.
     const std::array<QColor, 7> bands{QColor(0xe5, 0x39, 0x35), QColor(0xfb, 0x8c, 0x00), QColor(0xfd, 0xd8, 0x35), QColor(0x43, 0xa0, 0x47),
                                       QColor(0x1e, 0x88, 0xe5), QColor(0x39, 0x49, 0xab), QColor(0x8e, 0x24, 0xaa)};
-    const QPointF centre(1120, 420);
+    const QPointF centre(1120, 350);
     painter.setBrush(Qt::NoBrush);
     for (std::size_t i = 0; i < bands.size(); ++i) {
         const double radius = 360 - double(i) * 22;
         painter.setPen(QPen(bands[i], 23, Qt::SolidLine, Qt::FlatCap));
         painter.drawArc(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius), 0, 180 * 16);
     }
-    paintHills(painter, 360, 70, QColor(0x7c, 0xb3, 0x42), QColor(0xae, 0xd5, 0x81), 2.6);
+    paintHills(painter, 320, 60, QColor(0x7c, 0xb3, 0x42), QColor(0xae, 0xd5, 0x81), 2.6);
     QLinearGradient meadow(0, 380, 0, pictureHeight);
     meadow.setColorAt(0, QColor(0x9c, 0xcc, 0x65));
     meadow.setColorAt(1, QColor(0x55, 0x8b, 0x2f));
     painter.setPen(Qt::NoPen);
     painter.setBrush(meadow);
-    painter.drawRect(QRectF(0, 400, pictureWidth, pictureHeight));
-    emoji.paint(painter, castle, QRectF(1000, 190, 240, 240));
-    paintTree(painter, emoji, QPointF(880, 440), 200);
-    paintTree(painter, emoji, QPointF(1370, 450), 210);
+    painter.drawRect(QRectF(0, 350, pictureWidth, pictureHeight));
+    emoji.paint(painter, castle, QRectF(1010, 140, 220, 220));
+    paintTree(painter, emoji, QPointF(900, 380), 190);
+    paintTree(painter, emoji, QPointF(1350, 390), 200);
     // Flowers in the meadow.
     Dice dice(5);
     const std::array<QColor, 4> petals{QColor(0xff, 0x5c, 0x8a), QColor(0xff, 0xeb, 0x3b), QColor(0xff, 0xff, 0xff), QColor(0xba, 0x68, 0xc8)};
     for (int i = 0; i < 90; ++i) {
-        const QPointF at(dice.between(0, pictureWidth), dice.between(420, 600));
+        const QPointF at(dice.between(0, pictureWidth), dice.between(370, 600));
         painter.setBrush(petals[std::size_t(dice.below(4))]);
         painter.drawEllipse(at, 5, 5);
         painter.setBrush(QColor(0xff, 0xa0, 0x00));
