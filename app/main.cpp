@@ -2,11 +2,13 @@
 #include "toolkit/seeded_random_source.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zabavna-igra"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
 
     SeededRandomSource random;
     // Ends at once: every window goes and no further event is handled.

@@ -13,6 +13,8 @@ QImage pointer(const EmojiLibrary &emoji);           // a winged fairy in a long
 QImage rightMark();
 QImage wrongMark();
 QImage openBook();
+// The open book centred on a clear square, for the program's icon.
+QImage icon(int size);
 QImage balloon(const QColor &colour, int width, int height);
 QImage sweet();
 QImage pushButton(const QString &fontFamily);

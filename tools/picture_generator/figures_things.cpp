@@ -247,3 +247,13 @@ QImage pushButton(const QString &fontFamily)
 }
 
 } // namespace Figures
+
+QImage Figures::icon(int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    const QImage book = openBook().scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QPainter painter(&image);
+    painter.drawImage((size - book.width()) / 2, (size - book.height()) / 2, book);
+    return image;
+}

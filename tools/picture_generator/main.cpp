@@ -94,6 +94,12 @@ int main(int argc, char *argv[])
     written.gif(Figures::sweet(), out, QStringLiteral("look2_sweet.gif"), 67);
     written.gif(Figures::pushButton(fontFamily), out, QStringLiteral("look3_push_button.gif"), 18);
 
+    // The program's icon: the open book, square, for the window and the desktop entry.
+    if (!Figures::icon(256).save(out + QStringLiteral("/icon.png"))) {
+        std::fprintf(stderr, "cannot write icon.png\n");
+        written.ok = false;
+    }
+
     QString error;
     if (!writeJpeg(exitBackground(), out + QStringLiteral("/exit_background.jpg"), 90, &error)) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
