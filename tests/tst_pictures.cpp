@@ -1,6 +1,8 @@
 // The embedded pictures, read the way the game reads them: from the resources
 // compiled into the program, decoded by Qt, with their bytes checked by hand.
 
+#include "toolkit/gif_decoder.h"
+
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
@@ -213,6 +215,8 @@ private slots:
     void everyGifHasTheOneFormTheGameUses();
     void decodedPixelsFollowTheirPaletteIndexWithOnly255Transparent_data();
     void decodedPixelsFollowTheirPaletteIndexWithOnly255Transparent();
+    void gameDecoderGivesThePluginsPixels_data();
+    void gameDecoderGivesThePluginsPixels();
     void whiteDrawingsUseTheOpaqueWhiteEntry_data();
     void whiteDrawingsUseTheOpaqueWhiteEntry();
     void transparentShareIsNearItsIntendedShare_data();
@@ -315,6 +319,18 @@ void TestPictures::decodedPixelsFollowTheirPaletteIndexWithOnly255Transparent()
                 QFAIL(qPrintable(QStringLiteral("pixel %1,%2 of index %3 shows as %4").arg(x).arg(y).arg(index).arg(line[x], 8, 16)));
         }
     }
+}
+
+void TestPictures::gameDecoderGivesThePluginsPixels_data() { addGifRows(); }
+
+// The game decodes its GIFs itself; it must show exactly what the checks above see.
+void TestPictures::gameDecoderGivesThePluginsPixels()
+{
+    QFETCH(QString, name);
+    const QImage own = GifDecoder::decode(resourceBytes(name));
+    QVERIFY(!own.isNull());
+    QCOMPARE(own.format(), QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(own, decoded(name).convertToFormat(QImage::Format_ARGB32_Premultiplied));
 }
 
 void TestPictures::whiteDrawingsUseTheOpaqueWhiteEntry_data()

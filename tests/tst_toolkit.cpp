@@ -1,3 +1,4 @@
+#include "toolkit/gif_decoder.h"
 #include "toolkit/image_control.h"
 #include "toolkit/picture.h"
 #include "toolkit/surface.h"
@@ -16,6 +17,10 @@ private slots:
     void twipsRectRoundsItsEdges_data();
     void twipsRectRoundsItsEdges();
     void gifTransparencyGoesByPaletteIndex();
+    void gifThatTheGameCannotDecodeFallsBackToThePlugin_data();
+    void gifThatTheGameCannotDecodeFallsBackToThePlugin();
+    void damagedGifDecodesToNothing_data();
+    void damagedGifDecodesToNothing();
     void imageStretchesItsPictureAndShowsWhatLiesBehindItsTransparentPixels();
     void changesRepaintOnlyWhatTheyTouch();
 };
@@ -83,6 +88,50 @@ void TestToolkit::gifTransparencyGoesByPaletteIndex()
     QCOMPARE(picture.image().pixel(0, 0), qRgba(255, 255, 255, 255));
     QCOMPARE(qAlpha(picture.image().pixel(1, 0)), 0);
     QCOMPARE(Picture::fromResource(file.fileName()), picture);
+}
+
+void TestToolkit::gifThatTheGameCannotDecodeFallsBackToThePlugin_data()
+{
+    QTest::addColumn<QByteArray>("gif");
+    QByteArray interlaced = twoPixelGif();
+    interlaced[6 + 7 + 768 + 8 + 9] = '\x40';
+    QTest::newRow("interlaced") << interlaced;
+    QByteArray partFrame = twoPixelGif();
+    partFrame[6 + 7 + 768 + 8 + 5] = '\x01'; // the frame one pixel wide on a screen of two
+    QTest::newRow("frame smaller than the screen") << partFrame;
+}
+
+void TestToolkit::gifThatTheGameCannotDecodeFallsBackToThePlugin()
+{
+    QFETCH(QByteArray, gif);
+    QVERIFY(GifDecoder::decode(gif).isNull());
+    QTemporaryFile file;
+    QVERIFY(file.open());
+    file.write(gif);
+    file.close();
+    const Picture picture = Picture::fromResource(file.fileName());
+    QCOMPARE(picture.size(), QSize(2, 1));
+    QCOMPARE(picture.image().pixel(0, 0), qRgba(255, 255, 255, 255));
+    QCOMPARE(qAlpha(picture.image().pixel(1, 0)), 0);
+}
+
+void TestToolkit::damagedGifDecodesToNothing_data()
+{
+    QTest::addColumn<QByteArray>("gif");
+    const QByteArray whole = twoPixelGif();
+    const qsizetype data = 6 + 7 + 768 + 8 + 10 + 1; // the first byte of LZW data
+    QTest::newRow("no data") << whole.left(data - 1);
+    QTest::newRow("cut inside the data") << whole.left(data + 2);
+    QByteArray beyondTable = whole;
+    beyondTable[data + 1] = '\xff'; // a code past the codes defined so far
+    QTest::newRow("code beyond the table") << beyondTable;
+    QTest::newRow("not a gif") << QByteArray("GIF88a") + whole.mid(6);
+}
+
+void TestToolkit::damagedGifDecodesToNothing()
+{
+    QFETCH(QByteArray, gif);
+    QVERIFY(GifDecoder::decode(gif).isNull());
 }
 
 void TestToolkit::imageStretchesItsPictureAndShowsWhatLiesBehindItsTransparentPixels()

@@ -1,6 +1,8 @@
 #include "toolkit/image_control.h"
 
+#include <QGuiApplication>
 #include <QPainter>
+#include <QScreen>
 
 #include <utility>
 
@@ -17,6 +19,16 @@ void ImageControl::setPicture(const Picture &picture)
         return;
     m_picture = picture;
     changed();
+}
+
+// Pictures shown at start-up decode while the window is still being made and mapped.
+void ImageControl::prepareToPaint() const
+{
+    if (!isVisible() || m_picture.isEmpty() || pixelRect().isEmpty())
+        return;
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const qreal ratio = screen ? screen->devicePixelRatio() : 1.0;
+    m_picture.prepare(QSize(qRound(pixelRect().width() * ratio), qRound(pixelRect().height() * ratio)));
 }
 
 void ImageControl::paint(QPainter &painter) const

@@ -13,6 +13,7 @@ public:
     void setPicture(const Picture &picture);
 
     void paint(QPainter &painter) const override;
+    void prepareToPaint() const override;
 
 private:
     Picture m_picture;

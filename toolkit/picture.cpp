@@ -1,8 +1,14 @@
 #include "toolkit/picture.h"
 
+#include "toolkit/gif_decoder.h"
+
+#include <QFile>
 #include <QHash>
 #include <QImageReader>
+#include <QThreadPool>
 
+#include <future>
+#include <memory>
 #include <tuple>
 #include <unordered_map>
 
@@ -44,20 +50,39 @@ std::unordered_map<ScaledKey, QPixmap, ScaledKeyHash> &scaledPictures()
     return pixmaps;
 }
 
+// Pictures being decoded and scaled on a worker thread, not yet asked for.
+std::unordered_map<ScaledKey, std::shared_future<QImage>, ScaledKeyHash> &preparedPictures()
+{
+    static std::unordered_map<ScaledKey, std::shared_future<QImage>, ScaledKeyHash> images;
+    return images;
+}
+
 QImage decode(const QString &path)
 {
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) {
+        QImage gif = GifDecoder::decode(file.readAll());
+        if (!gif.isNull())
+            return gif;
+    }
     QImageReader reader(path);
-    const bool palettised = reader.format() == "gif";
     QImage image = reader.read();
     if (image.isNull()) {
         qWarning("Cannot decode picture %s: %s", qPrintable(path), qPrintable(reader.errorString()));
         return image;
     }
-    // A GIF has at most 256 colours, so a palette holds it exactly, alpha included, in a
-    // quarter of the memory.
-    if (palettised)
-        return image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+    // The form the raster engine scales and blends fastest; a GIF decodes to ARGB32,
+    // so this only multiplies the alpha in, in place.
+    if (image.hasAlphaChannel())
+        image.convertTo(QImage::Format_ARGB32_Premultiplied);
     return image;
+}
+
+QImage scaledImage(const QImage &source, QSize devicePixels)
+{
+    if (source.isNull() || source.size() == devicePixels)
+        return source;
+    return source.scaled(devicePixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 } // namespace
@@ -107,11 +132,35 @@ QPixmap Picture::scaled(QSize devicePixels) const
     const ScaledKey key { m_data->serial, devicePixels.width(), devicePixels.height() };
     if (const auto found = pixmaps.find(key); found != pixmaps.end())
         return found->second;
-    const QImage &source = image();
-    if (source.isNull())
+    QImage scaled;
+    auto &prepared = preparedPictures();
+    if (const auto found = prepared.find(key); found != prepared.end()) {
+        scaled = found->second.get();
+        prepared.erase(found);
+    } else {
+        // Only the scaled picture is kept: the decoded one is dropped, and decoded again
+        // in the rare case that the picture is wanted at another size.
+        scaled = scaledImage(m_data->decoded ? m_data->image : decode(m_data->path), devicePixels);
+    }
+    if (scaled.isNull())
         return QPixmap();
-    QPixmap pixmap = QPixmap::fromImage(
-        source.scaled(devicePixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    QPixmap pixmap = QPixmap::fromImage(std::move(scaled));
     pixmaps.emplace(key, pixmap);
     return pixmap;
+}
+
+void Picture::prepare(QSize devicePixels) const
+{
+    if (!m_data || m_data->decoded || devicePixels.isEmpty())
+        return;
+    const ScaledKey key { m_data->serial, devicePixels.width(), devicePixels.height() };
+    auto &prepared = preparedPictures();
+    if (scaledPictures().count(key) || prepared.count(key))
+        return;
+    auto task = std::make_shared<std::packaged_task<QImage()>>(
+        [path = m_data->path, devicePixels] { return scaledImage(decode(path), devicePixels); });
+    prepared.emplace(key, task->get_future().share());
+    // The largest pictures take longest, so they start first.
+    const int priority = int(qMin<qint64>(qint64(devicePixels.width()) * devicePixels.height() / 1024, 1 << 20));
+    QThreadPool::globalInstance()->start([task] { (*task)(); }, priority);
 }

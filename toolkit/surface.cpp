@@ -15,6 +15,7 @@ void Surface::adopt(std::unique_ptr<WindowlessControl> control, const TwipsRect 
 {
     control->setGeometryInternal(twips);
     control->m_surface = this;
+    control->prepareToPaint();
     m_controls.push_back(std::move(control));
 }
 

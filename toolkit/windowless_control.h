@@ -42,6 +42,9 @@ public:
     // Shapes let clicks fall through to what lies behind them.
     virtual bool takesClicks() const { return true; }
     virtual void paint(QPainter &painter) const = 0;
+    // Called once the control has its place on its surface: work that its first paint
+    // needs can start ahead of it.
+    virtual void prepareToPaint() const {}
 
     // Raised by a click that reaches this control while it is shown and enabled.
     std::function<void()> onClick;
