@@ -18,6 +18,7 @@ void ImageControl::setPicture(const Picture &picture)
     if (picture == m_picture)
         return;
     m_picture = picture;
+    m_shown = QPixmap();
     changed();
 }
 
@@ -37,12 +38,14 @@ void ImageControl::paint(QPainter &painter) const
         return;
     const qreal ratio = painter.device()->devicePixelRatioF();
     const QSize device(qRound(pixelRect().width() * ratio), qRound(pixelRect().height() * ratio));
-    QPixmap pixmap = m_picture.scaled(device);
-    pixmap.setDevicePixelRatio(ratio);
+    if (m_shown.size() != device) {
+        m_shown = m_picture.scaled(device);
+        m_shown.setDevicePixelRatio(ratio);
+    }
     // A disabled image is drawn faded, so the players see whose token may not be clicked.
     const qreal opacity = painter.opacity();
     if (!isEnabled())
         painter.setOpacity(opacity * 0.55);
-    painter.drawPixmap(pixelRect().topLeft(), pixmap);
+    painter.drawPixmap(pixelRect().topLeft(), m_shown);
     painter.setOpacity(opacity);
 }

@@ -17,4 +17,6 @@ public:
 
 private:
     Picture m_picture;
+    // What the control shows: holding it keeps it in the picture's cache.
+    mutable QPixmap m_shown;
 };

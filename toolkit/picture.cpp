@@ -8,6 +8,7 @@
 #include <QThreadPool>
 
 #include <future>
+#include <iterator>
 #include <memory>
 #include <tuple>
 #include <unordered_map>
@@ -23,6 +24,8 @@ struct Picture::Data
 namespace {
 
 using ScaledKey = std::tuple<quint64, int, int>;
+
+constexpr qint64 largePictureBytes = 1 << 20;
 
 struct ScaledKeyHash
 {
@@ -144,6 +147,13 @@ QPixmap Picture::scaled(QSize devicePixels) const
     }
     if (scaled.isNull())
         return QPixmap();
+    // A large picture that no control shows any more, such as the board after the first
+    // confirm, is dropped; small ones stay, as the roaming picture's looks come back often.
+    for (auto it = pixmaps.begin(); it != pixmaps.end();) {
+        const QPixmap &kept = it->second;
+        const bool large = qint64(kept.width()) * kept.height() * 4 >= largePictureBytes;
+        it = large && kept.isDetached() ? pixmaps.erase(it) : std::next(it);
+    }
     QPixmap pixmap = QPixmap::fromImage(std::move(scaled));
     pixmaps.emplace(key, pixmap);
     return pixmap;
