@@ -1,0 +1,118 @@
+#include "bench_session.h"
+#include "scripted_game.h"
+
+#include "game/form1.h"
+#include "toolkit/seeded_random_source.h"
+
+#include <QApplication>
+#include <QIcon>
+
+#include <valgrind/callgrind.h>
+
+#include <cstdio>
+
+namespace {
+
+void paint()
+{
+    QCoreApplication::processEvents();
+}
+
+// Instruction counts for callgrind: ticks of Timer1 with their repaints, then full
+// repaints of the window, each between a zeroing and a named dump of the counters.
+void measureRepaintCost(Form1 &form, ScriptedGame &game, PaintProbe &probe, int rounds)
+{
+    const bool chase = game.startTurn();
+    // Ticks are run by hand below; the real timers must not add work of their own.
+    form.Timer1.setEnabled(false);
+    form.Timer2.setEnabled(false);
+    for (int warmUp = 0; warmUp < 3; ++warmUp) {
+        form.Timer1_Timer();
+        form.update();
+        paint();
+    }
+    if (chase) {
+        probe.resetPaints();
+        CALLGRIND_ZERO_STATS;
+        for (int round = 0; round < rounds; ++round) {
+            form.Timer1_Timer();
+            paint();
+        }
+        CALLGRIND_DUMP_STATS_AT("timer1-ticks");
+        std::printf("timer1-tick-paints %d\n", probe.paints());
+    } else {
+        std::printf("timer1-ticks unavailable: the token click shows no roaming picture\n");
+    }
+    probe.resetPaints();
+    CALLGRIND_ZERO_STATS;
+    for (int round = 0; round < rounds; ++round) {
+        form.update();
+        paint();
+    }
+    CALLGRIND_DUMP_STATS_AT("full-repaints");
+    std::printf("full-repaint-paints %d\n", probe.paints());
+    std::printf("rounds %d\n", rounds);
+}
+
+} // namespace
+
+// The game as app/main.cpp builds it (keep the two alike), with the measurements of BenchSession and these:
+//   game             a whole scripted game, then the peak resident memory
+//   chase SECONDS    CPU share and paints while the roaming picture is chased
+//   between SECONDS  the same between two turns, once a whole turn has been played
+//   repaint-cost N   callgrind counts of N ticks of Timer1 and of N full repaints
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("zabavna-igra"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
+
+    SeededRandomSource random;
+    const auto endProgram = [] {
+        for (QWidget *window : QApplication::topLevelWidgets())
+            window->hide();
+        QCoreApplication::exit(0);
+    };
+    Form1 form1(random, endProgram);
+    BenchSession session(&form1);
+    ScriptedGame game(form1);
+
+    const QStringList arguments = QApplication::arguments().mid(1);
+    const QString mode = arguments.value(0);
+    const double seconds = arguments.value(1).toDouble();
+    bool known = true;
+    if (mode == u"game") {
+        session.afterSettling([&] {
+            if (!game.playWholeGame())
+                std::printf("unavailable: the token click shows no roaming picture\n");
+            session.finish();
+        });
+    } else if (mode == u"chase" && seconds > 0) {
+        session.afterSettling([&] {
+            if (!game.startTurn())
+                std::printf("unavailable: the token click shows no roaming picture\n");
+            session.measureIdle(seconds);
+        });
+    } else if (mode == u"between" && seconds > 0) {
+        session.afterSettling([&] {
+            if (!game.playTurn(true) || form1.Image2->isVisible() || form1.Timer1.isEnabled()
+                || !form1.Timer2.isEnabled())
+                std::printf("unavailable: after a turn the window is not between turns\n");
+            session.measureIdle(seconds);
+        });
+    } else if (mode == u"repaint-cost" && arguments.value(1).toInt() > 0) {
+        session.afterSettling([&] {
+            measureRepaintCost(form1, game, session.probe(), arguments.value(1).toInt());
+            session.finish();
+        });
+    } else {
+        known = session.start(arguments);
+    }
+    if (!known) {
+        std::fprintf(stderr, "usage: bench_game first-frame | idle SECONDS | rss | game | "
+                             "chase SECONDS | between SECONDS | repaint-cost N\n");
+        return 2;
+    }
+    form1.start();
+    return QApplication::exec();
+}
