@@ -62,8 +62,10 @@ private:
     qsizetype m_at = 0;
 };
 
-// Decodes LZW codes into palette indices, pixels[0..count). False on damaged data.
-bool decodeLzw(const std::vector<uchar> &data, int minimumCodeSize, uchar *pixels, qsizetype count)
+// Decodes LZW codes straight into colours, pixels[0..count): a string of indices and
+// the string of their colours are copied alike. False on damaged data.
+bool decodeLzw(const std::vector<uchar> &data, int minimumCodeSize, const std::array<QRgb, 256> &colours,
+               QRgb *pixels, qsizetype count)
 {
     if (minimumCodeSize < 2 || minimumCodeSize > 8)
         return false;
@@ -105,18 +107,18 @@ bool decodeLzw(const std::vector<uchar> &data, int minimumCodeSize, uchar *pixel
 
         const qsizetype here = written;
         if (code < clearCode) {
-            pixels[written++] = uchar(code);
+            pixels[written++] = colours[size_t(code)];
         } else if (previousStart >= 0 && code < next) {
             const int n = length[size_t(code)];
             if (written + n > count)
                 return false;
-            std::memcpy(pixels + written, pixels + start[size_t(code)], size_t(n));
+            std::memcpy(pixels + written, pixels + start[size_t(code)], size_t(n) * sizeof(QRgb));
             written += n;
         } else if (previousStart >= 0 && code == next) {
             // The string of the previous code and its own first index.
             if (written + previousLength + 1 > count)
                 return false;
-            std::memcpy(pixels + written, pixels + previousStart, size_t(previousLength));
+            std::memcpy(pixels + written, pixels + previousStart, size_t(previousLength) * sizeof(QRgb));
             pixels[written + previousLength] = pixels[previousStart];
             written += previousLength + 1;
         } else {
@@ -208,22 +210,15 @@ QImage GifDecoder::decode(const QByteArray &bytes)
     if (!in.joinSubBlocks(data))
         return {};
 
-    const qsizetype count = qsizetype(width) * height;
-    std::vector<uchar> indices(static_cast<size_t>(count));
-    if (!decodeLzw(data, minimumCodeSize, indices.data(), count))
-        return {};
-
     std::array<QRgb, 256> premultiplied {};
     for (size_t i = 0; i < premultiplied.size(); ++i)
         premultiplied[i] = int(i) == transparent ? 0u : (colours[i] | 0xff000000u);
     QImage image(width, height, transparent >= 0 ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
-    if (image.isNull())
+    // Rows of 32-bit pixels lie end to end, so the picture is one run of pixels.
+    if (image.isNull() || image.bytesPerLine() != qsizetype(width) * 4)
         return {};
-    for (int y = 0; y < height; ++y) {
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        const uchar *source = indices.data() + qsizetype(y) * width;
-        for (int x = 0; x < width; ++x)
-            line[x] = premultiplied[source[x]];
-    }
+    auto *pixels = reinterpret_cast<QRgb *>(image.bits());
+    if (!decodeLzw(data, minimumCodeSize, premultiplied, pixels, qsizetype(width) * height))
+        return {};
     return image;
 }

@@ -7,6 +7,10 @@
 #include <QImageReader>
 #include <QThreadPool>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <future>
 #include <iterator>
 #include <memory>
@@ -39,6 +43,18 @@ quint64 nextSerial()
 {
     static quint64 serial = 0;
     return ++serial;
+}
+
+// Decoding a picture takes buffers of megabytes for a moment. glibc raises its mmap
+// threshold each time such a buffer is freed, after which the next ones come from the
+// heap and stay in the process long after they are freed; a fixed threshold gives them
+// back at once, so memory does not grow with every new background.
+void giveLargeBuffersBackWhenFreed()
+{
+#ifdef __GLIBC__
+    static const bool once = mallopt(M_MMAP_THRESHOLD, 256 * 1024) != 0;
+    Q_UNUSED(once);
+#endif
 }
 
 QHash<QString, Picture> &embeddedPictures()
@@ -92,6 +108,7 @@ QImage scaledImage(const QImage &source, QSize devicePixels)
 
 Picture Picture::fromResource(const QString &path)
 {
+    giveLargeBuffersBackWhenFreed();
     auto &pictures = embeddedPictures();
     if (const auto found = pictures.constFind(path); found != pictures.cend())
         return *found;
