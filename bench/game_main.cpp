@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QThreadPool>
 
 #include <valgrind/callgrind.h>
 
@@ -22,6 +23,8 @@ void paint()
 // repaints of the window, each between a zeroing and a named dump of the counters.
 void measureRepaintCost(Form1 &form, ScriptedGame &game, PaintProbe &probe, int rounds)
 {
+    // Pictures still decoding ahead on worker threads would count as the ticks' work.
+    QThreadPool::globalInstance()->waitForDone();
     const bool chase = game.startTurn();
     // Ticks are run by hand below; the real timers must not add work of their own.
     form.Timer1.setEnabled(false);

@@ -91,9 +91,10 @@ row "$label" "$between_cpu % of a core (floor $floor_cpu %)" "<= 0.2 %" \
 row "repaints between turns, most in a run" "$between_paints" "0" "$(verdict "$((between_paints == 0))")"
 
 # Instructions: ticks of Timer1 with their repaints against full repaints of the window,
-# counted by callgrind between the zeroings and dumps that bench_game asks for.
+# counted by callgrind on the main thread, where both run, between the zeroings and
+# dumps that bench_game asks for.
 rounds=20
-valgrind --tool=callgrind --callgrind-out-file="$work/callgrind.out" \
+valgrind --tool=callgrind --separate-threads=yes --callgrind-out-file="$work/callgrind.out" \
     "$bin/bench_game" repaint-cost "$rounds" >"$work/cost.out" 2>/dev/null
 instructions() {
     grep -l "Client Request: $1\$" "$work"/callgrind.out.* 2>/dev/null |
