@@ -8,6 +8,7 @@ packages=(
     qt6-base-dev        # Qt 6 Widgets, Gui, Core and Qt Test
     qt6-base-dev-tools  # moc, rcc, uic for the build
     fonts-dejavu-core   # fallback font when the game's own is missing from the system
+    xvfb xdotool xauth  # the end-to-end test clicks the real program on a virtual screen
 )
 packages+=("$@")
 
