@@ -419,6 +419,8 @@ void TestExitDialog::resizingMovesAndStretchesNothing()
     dialog->resize(760, 480);
     QTRY_COMPARE(dialog->size(), QSize(760, 480));
     QCOMPARE(dialog->Command1->geometry(), QRect(128, 256, 121, 49));
+    QCOMPARE(dialog->Command2->geometry(), QRect(360, 256, 121, 49));
+    QCOMPARE(dialog->Label1->pixelRect(), QRect(72, 168, 497, 41));
     QCOMPARE(dialog->Image1->pixelRect(), QRect(0, -24, 625, 369));
 
     // Beyond the picture the window's default background shows; inside it, the picture.
