@@ -20,7 +20,8 @@ public:
 
     void fill();
     // Keeps the question on show while its slot still holds text; otherwise reseeds and
-    // draws until an open slot comes up.
+    // draws until an open slot comes up. When every question has been struck, it first
+    // opens them all again, so that play goes on.
     void draw(RandomSource &random);
     void strike();
 
@@ -33,9 +34,14 @@ public:
     float currentQuestion() const { return m_currentQuestion; }
     int currentSlot() const;
 
+    // Slots 1..103 whose question has not been struck.
+    int openSlots() const;
+
 private:
-    std::array<QString, lastSlot + 1> m_questionText;
-    std::array<std::array<QString, lastColumn + 1>, lastSlot + 1> m_answerText;
-    std::array<qint16, lastSlot + 1> m_correctAnswer {};
-    float m_currentQuestion = 0.0f;
+    static std::size_t checkedSlot(int slot);
+
+    std::array<QString, lastSlot + 1> m_questionText;                          // QuestionText
+    std::array<std::array<QString, lastColumn + 1>, lastSlot + 1> m_answerText; // AnswerText
+    std::array<qint16, lastSlot + 1> m_correctAnswer {};                       // CorrectAnswer
+    float m_currentQuestion = 0.0f;                                            // CurrentQuestion
 };

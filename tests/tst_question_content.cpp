@@ -1,0 +1,294 @@
+#include "game/question_bank.h"
+
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+
+namespace {
+
+// Column 0 is the question, 1 to 3 the options.
+QString textOf(const QuestionBank &bank, int slot, int column)
+{
+    return column == 0 ? bank.questionText(slot) : bank.answerText(slot, column);
+}
+
+QString withoutTrailingBlanks(QString text)
+{
+    while (text.endsWith(QLatin1Char(' ')))
+        text.chop(1);
+    return text;
+}
+
+bool allowedCharacter(QChar c)
+{
+    return (c.unicode() >= 0x0410 && c.unicode() <= 0x044F) || QStringLiteral(" .,:;?!-'()/_").contains(c);
+}
+
+// A pattern over one whole row: the question, then each option, one to a line.
+QString rowLines(const QuestionBank &bank, int slot)
+{
+    QStringList lines;
+    for (int column = 0; column <= 3; ++column)
+        lines << textOf(bank, slot, column);
+    return lines.join(QLatin1Char('\n'));
+}
+
+QRegularExpression unicodePattern(const QString &pattern)
+{
+    return QRegularExpression(pattern, QRegularExpression::UseUnicodePropertiesOption);
+}
+
+} // namespace
+
+class TestQuestionContent : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void everyTextKeepsTheBoundsAndCharacters_data();
+    void everyTextKeepsTheBoundsAndCharacters();
+    void questionEndingsComeInTheirNumbers();
+    void quotedRowsStandAsWritten_data();
+    void quotedRowsStandAsWritten();
+    void repeatedTextsStandWhereTheyBelong_data();
+    void repeatedTextsStandWhereTheyBelong();
+    void noOtherTextStandsTwice();
+    void optionsOfOneQuestionDiffer();
+    void blanksAtTheStartOrEndStandWhereWritten();
+    void conventionMarksStandOnlyInTheirSlots_data();
+    void conventionMarksStandOnlyInTheirSlots();
+    void negationsAndCapitalWordsComeInTheirNumbers();
+
+private:
+    QuestionBank m_bank;
+};
+
+void TestQuestionContent::initTestCase()
+{
+    m_bank.fill();
+}
+
+void TestQuestionContent::everyTextKeepsTheBoundsAndCharacters_data()
+{
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<int>("column");
+    for (int slot = 1; slot <= QuestionBank::filledSlots; ++slot) {
+        QTest::addRow("slot %d question", slot) << slot << 0;
+        for (int column = 1; column <= 3; ++column)
+            QTest::addRow("slot %d option %d", slot, column) << slot << column;
+    }
+}
+
+void TestQuestionContent::everyTextKeepsTheBoundsAndCharacters()
+{
+    QFETCH(int, slot);
+    QFETCH(int, column);
+
+    const QString text = textOf(m_bank, slot, column);
+    QVERIFY2(!text.trimmed().isEmpty(), "empty or blank");
+    const qsizetype shortest = column == 0 ? 25 : 1;
+    const qsizetype longest = column == 0 ? 111 : 75;
+    QVERIFY2(text.size() >= shortest && text.size() <= longest, qPrintable(QString::number(text.size())));
+    for (const QChar c : text)
+        QVERIFY2(allowedCharacter(c), qPrintable(QStringLiteral("U+%1").arg(c.unicode(), 4, 16, QLatin1Char('0'))));
+
+    if (column == 0) {
+        const QChar last = withoutTrailingBlanks(text).back();
+        const QString endings = slot == 16 ? QStringLiteral("'") : QStringLiteral("?:");
+        QVERIFY2(endings.contains(last), qPrintable(QString(last)));
+    }
+}
+
+void TestQuestionContent::questionEndingsComeInTheirNumbers()
+{
+    QMap<QChar, int> endings;
+    for (int slot = 1; slot <= QuestionBank::filledSlots; ++slot)
+        ++endings[withoutTrailingBlanks(m_bank.questionText(slot)).back()];
+    QCOMPARE(endings.value(QLatin1Char('?')), 73);
+    QCOMPARE(endings.value(QLatin1Char(':')), 29);
+    QCOMPARE(endings.value(QLatin1Char('\'')), 1);
+}
+
+void TestQuestionContent::quotedRowsStandAsWritten_data()
+{
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QStringList>("options"); // empty where only the question is fixed
+
+    QTest::newRow("slot 1") << 1 << QStringLiteral("Правописа на думата чУ/Одеса ще провериш:")
+                            << QStringList { "чудесен;", "чудо;", "чудесата." };
+    for (int slot : { 11, 28 })
+        QTest::addRow("slot %d", slot) << slot << QStringLiteral("С умалителните имена се изразява:")
+                                       << QStringList { "преклонение", "нежност, гальовност", "възхищение" };
+    QTest::newRow("slot 14")
+        << 14 << QStringLiteral("Посочи въпросителното изречение и постави правилния препинателен знак в края му:")
+        << QStringList { "О, колко красива е есента_; ", "Добре, ще удържиш ли на думата си_;",
+                         "Да ми кажеш кой ти обади това_." };
+    QTest::newRow("slot 16") << 16 << QStringLiteral("Какъв художествен похват е 'летим като орляк'")
+                             << QStringList { "епитет", "сравнение", "олицетворение" };
+    QTest::newRow("slot 21") << 21 << QStringLiteral("Кой от посочените сонорни съгласни звукове е винаги мек?")
+                             << QStringList { "л", "й", "н" };
+    QTest::newRow("slot 22")
+        << 22 << QStringLiteral("Посочи групата,в която думите са разделени НЕПРАВИЛНО на срички за пренасяне:")
+        << QStringList { "ма-ши-на, е-лен, ю-ти-я", "ма-га-зин, ка-нар-че, учеб-ник", "на-ро-ден, чо-век, вър-ви" };
+    QTest::newRow("slot 40") << 40 << QStringLiteral("В кое изречение подчертаната дума е сказуемо?")
+                             << QStringList { "Момчето взе делвата и я потопи (бързо) в извора.",
+                                              "(Внезапно) телефонът звънна.", "Вълшебникът (изчезна) в мрака." };
+    QTest::newRow("slot 73") << 73 << QStringLiteral("В кое изречение подчертаната дума има преносно значение?")
+                             << QStringList { "Момъкът слезе по КАМЕННИТЕ стълби. ",
+                                              "Тя разбра, че пред нея стои човек с КАМЕННО сърце",
+                                              "Стара КАМЕННА пътека водеше към градината." };
+    QTest::newRow("slot 103") << 103 << QStringLiteral("Коя дума е антоним на СКЪП? ")
+                              << QStringList { "скъперник", "евтин", "безценен" };
+    for (int slot : { 7, 24 })
+        QTest::addRow("slot %d question", slot)
+            << slot << QStringLiteral("В кое изречение НЕ Е допусната правописна грешка?") << QStringList();
+}
+
+void TestQuestionContent::quotedRowsStandAsWritten()
+{
+    QFETCH(int, slot);
+    QFETCH(QString, question);
+    QFETCH(QStringList, options);
+
+    QCOMPARE(m_bank.questionText(slot), question);
+    for (int column = 1; column <= options.size(); ++column)
+        QCOMPARE(m_bank.answerText(slot, column), options.at(column - 1));
+}
+
+void TestQuestionContent::repeatedTextsStandWhereTheyBelong_data()
+{
+    QTest::addColumn<int>("firstSlot");
+    QTest::addColumn<int>("firstColumn");
+    QTest::addColumn<int>("secondSlot");
+    QTest::addColumn<int>("secondColumn");
+    QTest::addColumn<QString>("secondAdds");
+
+    for (const auto &[first, second] : { std::pair { 6, 23 }, { 7, 24 }, { 11, 28 }, { 12, 29 }, { 15, 32 },
+                                         { 41, 45 }, { 43, 57 } })
+        QTest::addRow("question of %d and %d", first, second) << first << 0 << second << 0 << QString();
+    QTest::newRow("question of 58 is 41's with a blank") << 41 << 0 << 58 << 0 << QStringLiteral(" ");
+    for (int column = 1; column <= 3; ++column) {
+        QTest::addRow("option %d of 11 and 28", column) << 11 << column << 28 << column << QString();
+        QTest::addRow("option %d of 16 and 33", column) << 16 << column << 33 << column << QString();
+    }
+    QTest::newRow("option 1 of 5 and 22") << 5 << 1 << 22 << 1 << QString();
+    QTest::newRow("option 2 of 34 and 96") << 34 << 2 << 96 << 2 << QString();
+    QTest::newRow("option 2 of 62 and 94") << 62 << 2 << 94 << 2 << QString();
+    QTest::newRow("option 1 of 52 is option 2 of 56") << 52 << 1 << 56 << 2 << QString();
+    QTest::newRow("option 2 of 52 is option 3 of 56") << 52 << 2 << 56 << 3 << QString();
+}
+
+void TestQuestionContent::repeatedTextsStandWhereTheyBelong()
+{
+    QFETCH(int, firstSlot);
+    QFETCH(int, firstColumn);
+    QFETCH(int, secondSlot);
+    QFETCH(int, secondColumn);
+    QFETCH(QString, secondAdds);
+
+    QCOMPARE(textOf(m_bank, secondSlot, secondColumn), textOf(m_bank, firstSlot, firstColumn) + secondAdds);
+}
+
+void TestQuestionContent::noOtherTextStandsTwice()
+{
+    // 18 texts stand twice (the pairs above); everything else is written once.
+    QSet<QString> distinct;
+    for (int slot = 1; slot <= QuestionBank::filledSlots; ++slot)
+        for (int column = 0; column <= 3; ++column)
+            distinct.insert(textOf(m_bank, slot, column));
+    QCOMPARE(distinct.size(), 412 - 18);
+}
+
+void TestQuestionContent::optionsOfOneQuestionDiffer()
+{
+    for (int slot = 1; slot <= QuestionBank::filledSlots; ++slot) {
+        const QSet<QString> options { m_bank.answerText(slot, 1), m_bank.answerText(slot, 2),
+                                      m_bank.answerText(slot, 3) };
+        QVERIFY2(options.size() == 3, qPrintable(QString::number(slot)));
+    }
+}
+
+void TestQuestionContent::blanksAtTheStartOrEndStandWhereWritten()
+{
+    QVERIFY(m_bank.questionText(103).endsWith(QLatin1Char(' ')));
+    QVERIFY(m_bank.questionText(58).endsWith(QLatin1Char(' ')));
+    QVERIFY(m_bank.answerText(57, 2).startsWith(QLatin1Char(' ')));
+    QVERIFY(!m_bank.answerText(57, 2).startsWith(QStringLiteral("  ")));
+}
+
+void TestQuestionContent::conventionMarksStandOnlyInTheirSlots_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QList<int>>("expectedSlots");
+
+    QTest::newRow("letter in doubt, in the question") << QStringLiteral("^[^\\n]*[А-Я]/[А-Я]") << QList<int> { 1, 2, 18, 19 };
+    QTest::newRow("a slash anywhere") << QStringLiteral("/") << QList<int> { 1, 2, 18, 19 };
+    QTest::newRow("gap anywhere") << QStringLiteral("_") << QList<int> { 14, 31, 48 };
+    QTest::newRow("gap at the end of every option")
+        << QStringLiteral("\\n[^\\n_]*_[;.] *\\n[^\\n_]*_[;.] *\\n[^\\n_]*_[;.] *$") << QList<int> { 14, 31, 48 };
+    QTest::newRow("parentheses") << QStringLiteral("[()]") << QList<int> { 40 };
+    QTest::newRow("apostrophes anywhere") << QStringLiteral("'") << QList<int> { 16, 33, 42, 53, 93, 96 };
+    QTest::newRow("a pair of apostrophes in the question")
+        << QStringLiteral("^[^\\n']*'[^\\n']+'[^\\n']*\\n") << QList<int> { 16, 33, 42, 53, 93, 96 };
+    QTest::newRow("options end like a list") << QStringLiteral("\\n[^\\n]*; *\\n[^\\n]*; *\\n[^\\n]*\\. *$")
+                                             << QList<int> { 1, 2, 3, 4, 10, 14, 15, 31 };
+    QTest::newRow("all three options end with a semicolon")
+        << QStringLiteral("\\n[^\\n]*; *\\n[^\\n]*; *\\n[^\\n]*; *$") << QList<int> { 48 };
+    QTest::newRow("underlined words in capitals in every option")
+        << QStringLiteral("\\n[^\\n]*[А-Я]{4}[^\\n]*\\n[^\\n]*[А-Я]{4}[^\\n]*\\n[^\\n]*[А-Я]{4}") << QList<int> { 73 };
+}
+
+void TestQuestionContent::conventionMarksStandOnlyInTheirSlots()
+{
+    QFETCH(QString, pattern);
+    QFETCH(QList<int>, expectedSlots);
+
+    const QRegularExpression mark = unicodePattern(pattern);
+    QVERIFY2(mark.isValid(), qPrintable(mark.errorString()));
+    QList<int> found;
+    for (int slot = 1; slot <= QuestionBank::filledSlots; ++slot)
+        if (mark.match(rowLines(m_bank, slot)).hasMatch())
+            found << slot;
+    QCOMPARE(found, expectedSlots);
+}
+
+void TestQuestionContent::negationsAndCapitalWordsComeInTheirNumbers()
+{
+    const QRegularExpression negation = unicodePattern(QStringLiteral("\\bНЕ\\b"));
+    const QRegularExpression negationOfIs = unicodePattern(QStringLiteral("\\bНЕ Е\\b"));
+    const QRegularExpression smallNegation = unicodePattern(QStringLiteral("\\b[Нн]е\\b"));
+    const QRegularExpression capitalWord = unicodePattern(QStringLiteral("\\b[А-Я]{2,}\\b"));
+
+    int negations = 0;
+    int negationsOfIs = 0;
+    QList<int> capitalWordSlots;
+    for (int slot = 1; slot <= QuestionBank::filledSlots; ++slot) {
+        const QString question = m_bank.questionText(slot);
+        negations += negation.match(question).hasMatch() ? 1 : 0;
+        negationsOfIs += negationOfIs.match(question).hasMatch() ? 1 : 0;
+        QVERIFY2(!smallNegation.match(question).hasMatch(), qPrintable(question));
+
+        // The word a question is about, apart from negations and the underlined sentence of slot 96.
+        auto words = capitalWord.globalMatch(question);
+        while (words.hasNext()) {
+            const QString word = words.next().captured();
+            if (word != QStringLiteral("НЕ") && word != QStringLiteral("НЕПРАВИЛНО") && slot != 96) {
+                capitalWordSlots << slot;
+                break;
+            }
+        }
+    }
+    QCOMPARE(negations, 16);
+    QCOMPARE(negationsOfIs, 12);
+    QCOMPARE(capitalWordSlots.size(), 10);
+    QVERIFY(capitalWordSlots.contains(8));
+    QVERIFY(capitalWordSlots.contains(103));
+    QVERIFY(m_bank.questionText(8).contains(QStringLiteral("РАЗСЕЯН")));
+    QVERIFY(m_bank.questionText(22).contains(QStringLiteral("НЕПРАВИЛНО")));
+}
+
+QTEST_GUILESS_MAIN(TestQuestionContent)
+#include "tst_question_content.moc"
