@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPaintEvent>
 
+#include <utility>
+
 Surface::Surface(QWidget *parent, Qt::WindowFlags flags)
     : QWidget(parent, flags)
 {
@@ -31,6 +33,29 @@ void Surface::repaintArea(const QRect &pixels)
 {
     if (!pixels.isEmpty() && isVisible())
         update(pixels);
+}
+
+void Surface::controlMoved(WindowlessControl *control, const QRect &from)
+{
+    for (const Move &move : m_moves) {
+        if (move.control == control)
+            return; // the first place of this run of moves is the one drawn on the screen
+    }
+    if (m_moves.empty())
+        QMetaObject::invokeMethod(this, [this] { repaintMoves(); }, Qt::QueuedConnection);
+    m_moves.push_back({ control, from });
+}
+
+void Surface::repaintMoves()
+{
+    const std::vector<Move> moves = std::exchange(m_moves, {});
+    for (const Move &move : moves) {
+        const QRect to = move.control->isVisible() ? move.control->pixelRect() : QRect();
+        if (to == move.from)
+            continue;
+        repaintArea(move.from);
+        repaintArea(to);
+    }
 }
 
 void Surface::paintBackground(QPainter &painter, const QRect &area)
