@@ -13,6 +13,7 @@ class TestQuestionPanel : public QObject
 private slots:
     void panelKeepsItsDesignOrderAndTabOrder();
     void catchOpensThePanelOnADrawnQuestion();
+    void optionsShowNavyTextOnWhite();
     void questionNumberShowsWithOneLeadingBlank_data();
     void questionNumberShowsWithOneLeadingBlank();
     void catchBeforeTheFirstLookChangeShowsTheDesignLook();
@@ -113,6 +114,23 @@ void TestQuestionPanel::catchOpensThePanelOnADrawnQuestion()
     game.chooseOption(1);
     game.chooseOption(3);
     QVERIFY(!form.Option1(1)->value() && form.Option1(3)->value());
+}
+
+void TestQuestionPanel::optionsShowNavyTextOnWhite()
+{
+    TurnDriver game;
+    game.click(game.form->Image8);
+    game.catchRoamingPicture(21); // short options: the right end of each button is bare
+    for (int k = 1; k <= 3; ++k) {
+        const QImage shown = game.form->Option1(k)->grab().toImage();
+        QCOMPARE(shown.pixelColor(shown.width() - 3, shown.height() / 2), QColor(Qt::white));
+        bool navyText = false;
+        for (int x = 0; x < shown.width() && !navyText; ++x) {
+            for (int y = 0; y < shown.height() && !navyText; ++y)
+                navyText = shown.pixelColor(x, y) == QColor(0, 0, 0x80);
+        }
+        QVERIFY(navyText);
+    }
 }
 
 void TestQuestionPanel::questionNumberShowsWithOneLeadingBlank_data()
