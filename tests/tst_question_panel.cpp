@@ -23,6 +23,7 @@ private slots:
     void closeAfterASecondCatchScoresTheVerdictLeftLast_data();
     void closeAfterASecondCatchScoresTheVerdictLeftLast();
     void tokenClickWhileOpenSetsThePictureRoamingAgain();
+    void movesBehindTheOpenPanelRepaintNothing();
 };
 
 namespace {
@@ -331,6 +332,28 @@ void TestQuestionPanel::tokenClickWhileOpenSetsThePictureRoamingAgain()
     QVERIFY(form.Image2->isVisible());
     QCOMPARE(form.Image2->left(), 6000.0f);
     QCOMPARE(form.Image2->top(), 2000.0f);
+}
+
+void TestQuestionPanel::movesBehindTheOpenPanelRepaintNothing()
+{
+    TurnDriver game;
+    Form1 &form = *game.form;
+    game.click(form.Image8);
+    game.catchRoamingPicture(5, 3000);
+    PaintRecorder board(&form);
+    PaintRecorder panel(form.Frame1);
+
+    game.moveRoamingPicture(5000, 1000);
+    QVERIFY(board.painted().isEmpty());
+    QVERIFY(panel.painted().isEmpty());
+
+    // Out at the side only the part outside the panel changes on the screen.
+    const QRect behind = form.Image2->pixelRect();
+    game.moveRoamingPicture(200, 1000);
+    const QRegion outside = QRegion(behind).united(form.Image2->pixelRect()).subtracted(form.Frame1->geometry());
+    QVERIFY(!outside.isEmpty());
+    QCOMPARE(board.painted(), outside);
+    QVERIFY(panel.painted().isEmpty());
 }
 
 QTEST_MAIN(TestQuestionPanel)

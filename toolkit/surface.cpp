@@ -31,8 +31,18 @@ WindowlessControl *Surface::controlAt(QPoint pixel) const
 
 void Surface::repaintArea(const QRect &pixels)
 {
-    if (!pixels.isEmpty() && isVisible())
-        update(pixels);
+    if (pixels.isEmpty() || !isVisible())
+        return;
+    // Child windows lie in front of every windowless control: behind one that paints all
+    // its pixels, a change shows nothing, so nothing there is repainted.
+    QRegion area(pixels);
+    for (QObject *child : children()) {
+        const auto *window = qobject_cast<QWidget *>(child);
+        if (window && window->isVisible() && window->testAttribute(Qt::WA_OpaquePaintEvent))
+            area -= window->geometry();
+    }
+    if (!area.isEmpty())
+        update(area);
 }
 
 void Surface::controlMoved(WindowlessControl *control, const QRect &from)
