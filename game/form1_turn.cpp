@@ -55,7 +55,7 @@ void startTurn(Form1 &form, const Player &player)
     form.Image2->setVisible(true);
 }
 
-void scoreAnswer(Player player, const QString &verdict)
+void scoreAnswer(const Player &player, const QString &verdict)
 {
     if (player.rightCount <= lastStep - 1) {
         if (verdict == u"da") {

@@ -17,6 +17,7 @@ private slots:
     void secondClickOnTheActiveTokenChangesNothingOnScreen();
     void activeTokenInFrontOfTheRoamingPictureTakesTheClick();
     void timersRunAsTheTurnGoes();
+    void timerTicksReachTheirHandlers();
     void moveTickPlacesThePictureWithinItsArea_data();
     void moveTickPlacesThePictureWithinItsArea();
     void lookTickGivesOneOfTheFourLooks_data();
@@ -160,6 +161,18 @@ void TestTurnStartAndRoaming::timersRunAsTheTurnGoes()
     QVERIFY(!form.Image2->isVisible());
     game.changeLook(3);
     QCOMPARE(form.Image2->picture(), form.Form2().Image3(3));
+}
+
+void TestTurnStartAndRoaming::timerTicksReachTheirHandlers()
+{
+    GameFixture game; // the timers as the program wires them
+    Form1 &form = *game.form;
+    game.random.push({ 0.0f, 0.0f, 0.75f });
+    form.Timer1.onTimer();
+    form.Timer2.onTimer();
+    QCOMPARE(form.Image2->left(), 0.0f);
+    QCOMPARE(form.Image2->top(), 0.0f);
+    QCOMPARE(form.RoamingPictureIndex, qint16(3));
 }
 
 void TestTurnStartAndRoaming::moveTickPlacesThePictureWithinItsArea_data()
