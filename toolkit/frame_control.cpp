@@ -10,6 +10,8 @@ FrameControl::FrameControl(QWidget *parent, const TwipsRect &twips, Style style)
     , m_twips(twips)
     , m_style(std::move(style))
 {
+    // The background, border and caption cover every pixel.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     place();
 }
 

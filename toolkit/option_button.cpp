@@ -16,6 +16,9 @@ OptionButton::OptionButton(QWidget *parent, const TwipsRect &twips, const QStrin
     colours.setColor(QPalette::Active, QPalette::WindowText, colorFromBgr(foreColor));
     colours.setColor(QPalette::Inactive, QPalette::WindowText, colorFromBgr(foreColor));
     setPalette(colours);
+    // A button fills with its Button colour unless told otherwise; the design's back
+    // colour is the Window colour set above.
+    setBackgroundRole(QPalette::Window);
     setAutoFillBackground(true);
 }
 

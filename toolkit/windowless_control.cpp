@@ -51,10 +51,8 @@ void WindowlessControl::setGeometryInternal(const TwipsRect &twips)
         return;
     const QRect old = m_pixels;
     m_pixels = pixels;
-    if (m_surface && m_visible) {
-        m_surface->repaintArea(old);
-        m_surface->repaintArea(m_pixels);
-    }
+    if (m_surface && m_visible)
+        m_surface->controlMoved(this, old);
 }
 
 void WindowlessControl::setVisible(bool visible)
