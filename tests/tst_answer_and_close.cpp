@@ -120,7 +120,7 @@ void TestAnswerAndClose::firstTurnOfEachPlayer()
     QCOMPARE(*p.wrongCount, qint16(right ? 0 : 1));
     QCOMPARE(p.rightLabel->caption(), right ? QStringLiteral("1") : QStringLiteral("0"));
     QCOMPARE(p.wrongLabel->caption(), right ? QStringLiteral("0") : QStringLiteral("1"));
-    QCOMPARE(p.token->geometry(), right ? p.stepPlace(1) : p.startPlace);
+    QCOMPARE(p.token->twips(), right ? p.stepPlace(1) : p.startPlace);
     QVERIFY(!p.winner->isVisible());
     QVERIFY(!form.Frame1->isVisible());
     for (int k = 0; k <= 3; ++k)
@@ -255,7 +255,7 @@ void TestAnswerAndClose::nineteenthRightIsCountedAndTheWinnerShowsAtTheNextClose
     game.playTurn(form.Image8, ++slot, Answer::Right);
     QCOMPARE(form.RightCount1, qint16(19));
     QCOMPARE(form.v1->caption(), QStringLiteral("19"));
-    QCOMPARE(form.Image8->geometry(), (TwipsRect { 8040, 1680, 1095, 2415 }));
+    QCOMPARE(form.Image8->twips(), (TwipsRect { 8040, 1680, 1095, 2415 }));
     QVERIFY(!form.Label5(0)->isVisible());
 
     game.playTurn(form.Image9, ++slot, Answer::Wrong);
@@ -267,7 +267,7 @@ void TestAnswerAndClose::nineteenthRightIsCountedAndTheWinnerShowsAtTheNextClose
     QCOMPARE(form.WrongCount1, qint16(0));
     QCOMPARE(form.v1->caption(), QStringLiteral("19"));
     QCOMPARE(form.g1->caption(), QStringLiteral("0"));
-    QCOMPARE(form.Image8->geometry(), (TwipsRect { 8040, 1680, 1095, 2415 }));
+    QCOMPARE(form.Image8->twips(), (TwipsRect { 8040, 1680, 1095, 2415 }));
     QVERIFY(form.questionBank().questionText(slot).isEmpty());
     QVERIFY(form.Image9->isEnabled() && !form.Image8->isEnabled());
     QCOMPARE(form.g2->caption(), QStringLiteral("19"));
@@ -284,7 +284,7 @@ void TestAnswerAndClose::tokensWalkTheirPathsAndBothPlayersCanWin()
     for (int step = 1; step <= 19; ++step) {
         for (const PlayerView &p : { two, one }) {
             game.playTurn(p.token, ++slot, Answer::Right);
-            QCOMPARE(p.token->geometry(), p.stepPlace(step));
+            QCOMPARE(p.token->twips(), p.stepPlace(step));
             QCOMPARE(p.rightLabel->caption(), QString::number(step));
         }
     }
@@ -303,7 +303,7 @@ void TestAnswerAndClose::tokensWalkTheirPathsAndBothPlayersCanWin()
     for (const PlayerView &p : { one, two }) {
         QCOMPARE(*p.rightCount, qint16(19));
         QCOMPARE(*p.wrongCount, qint16(0));
-        QCOMPARE(p.token->geometry(), p.stepPlace(19));
+        QCOMPARE(p.token->twips(), p.stepPlace(19));
     }
     QCOMPARE(form.questionBank().openSlots(), 103 - slot);
 }

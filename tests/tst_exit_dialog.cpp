@@ -148,7 +148,7 @@ void verifyDesignState(Form3 *dialog)
     }
 
     QCOMPARE(dialog->Label1->caption(), QStringLiteral("Желаете ли да излезете от играта?"));
-    QCOMPARE(dialog->Label1->geometry(), (TwipsRect { 1080, 2520, 7455, 615 }));
+    QCOMPARE(dialog->Label1->twips(), (TwipsRect { 1080, 2520, 7455, 615 }));
     QCOMPARE(dialog->Label1->pixelRect(), QRect(72, 168, 497, 41));
     const LabelControl::Style &style = dialog->Label1->style();
     QCOMPARE(style.font.pixelSize(), 24);
@@ -158,7 +158,7 @@ void verifyDesignState(Form3 *dialog)
     QVERIFY(!style.border && !style.wordWrap);
     QCOMPARE(style.alignment, Qt::AlignLeft);
 
-    QCOMPARE(dialog->Image1->geometry(), (TwipsRect { 0, -360, 9375, 5535 }));
+    QCOMPARE(dialog->Image1->twips(), (TwipsRect { 0, -360, 9375, 5535 }));
     QCOMPARE(dialog->Image1->pixelRect(), QRect(0, -24, 625, 369));
     QVERIFY(!dialog->Image1->picture().isEmpty());
     QCOMPARE(dialog->Image1->picture(), Picture::fromResource(PicturePaths::exitBackground));

@@ -59,7 +59,7 @@ void TestTurnStartAndRoaming::tokenClickStartsThatPlayersTurn()
 
     QCOMPARE(form.Image10->picture(), tokenPicture);
     QCOMPARE(token->picture(), tokenPicture);
-    QCOMPARE(form.Image10->geometry(), (TwipsRect { 8880, 5280, 1095, 2175 }));
+    QCOMPARE(form.Image10->twips(), (TwipsRect { 8880, 5280, 1095, 2175 }));
     QCOMPARE(form.Shape2->fillColor(), colour);
     QVERIFY(!form.Shape2->isVisible());
     QCOMPARE(form.Frame1->backColor(), std::optional<BgrColor>(colour));
@@ -235,7 +235,7 @@ void TestTurnStartAndRoaming::lookTickGivesOneOfTheFourLooks()
     QVERIFY(form.isPictureStoreLoaded());
     QCOMPARE(form.RoamingPictureIndex, qint16(look));
     QCOMPARE(form.Image2->picture(), form.Form2().Image3(look));
-    QCOMPARE(form.Image2->geometry(), (TwipsRect { 12240, 840, 1260, 1530 }));
+    QCOMPARE(form.Image2->twips(), (TwipsRect { 12240, 840, 1260, 1530 }));
     QCOMPARE(game.random.calls(), QStringList { "draw" });
 }
 

@@ -15,7 +15,7 @@ Surface::~Surface() = default;
 
 void Surface::adopt(std::unique_ptr<WindowlessControl> control, const TwipsRect &twips)
 {
-    control->setGeometryInternal(twips);
+    control->setTwips(twips);
     control->m_surface = this;
     m_controls.push_back(std::move(control));
 }

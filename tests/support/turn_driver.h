@@ -66,7 +66,7 @@ struct TurnDriver : GameFixture
     // middle where the panel is closed.
     void catchWhereItIs()
     {
-        const TwipsRect &at = form->Image2->geometry();
+        const TwipsRect &at = form->Image2->twips();
         const float right = at.left + at.width;
         float x = (at.left + right) / 2;
         if (form->Frame1->isVisible())
