@@ -1,4 +1,5 @@
 #include "game/form1.h"
+#include "toolkit/program_end.h"
 #include "toolkit/seeded_random_source.h"
 
 #include <QApplication>
@@ -11,13 +12,7 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
 
     SeededRandomSource random;
-    // Ends at once: every window goes and no further event is handled.
-    const auto endProgram = [] {
-        for (QWidget *window : QApplication::topLevelWidgets())
-            window->hide();
-        QCoreApplication::exit(0);
-    };
-    Form1 form1(random, endProgram);
+    Form1 form1(random, endProgramNow);
     form1.start();
     return QApplication::exec();
 }

@@ -1,5 +1,6 @@
 #include "game/form1.h"
 
+#include "exit_dialog/form3.h"
 #include "game/form1_design.h"
 #include "game/question_panel_design.h"
 #include "toolkit/game_font.h"
@@ -55,6 +56,7 @@ Form1::Form1(RandomSource &random, std::function<void()> endProgram)
     , Timer2(Form1Design::timer2Interval, true, this)
     , m_random(random)
     , m_endProgram(std::move(endProgram))
+    , m_exitDialog([this] { return makeExitDialog(); })
 {
     createBoard();
     createQuestionPanel();

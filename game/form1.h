@@ -11,10 +11,12 @@
 #include "toolkit/option_button.h"
 #include "toolkit/shape_control.h"
 #include "toolkit/timer.h"
+#include "toolkit/window_slot.h"
 
 #include <functional>
 #include <memory>
 
+class Form3;
 class RandomSource;
 
 // The main window: the board, both players' tokens, paths and scores, the roaming
@@ -47,6 +49,9 @@ public:
     bool isPictureStoreLoaded() const { return m_pictureStore != nullptr; }
 
     QuestionBank &questionBank() { return m_bank; }
+
+    // The exit dialog: loaded by the exit icon, unloaded by its close box and by "Не".
+    WindowSlot<Form3> &exitDialog() { return m_exitDialog; }
 
     // Board.
     ControlArray<ImageControl> Image1 { "Image1" };
@@ -108,4 +113,6 @@ private:
     std::function<void()> m_endProgram;
     QuestionBank m_bank;
     std::unique_ptr<PictureStore> m_pictureStore;
+    std::unique_ptr<Form3> makeExitDialog();
+    WindowSlot<Form3> m_exitDialog;
 };

@@ -7,6 +7,7 @@ packages=(
     cmake g++ make      # the build
     qt6-base-dev        # Qt 6 Widgets, Gui, Core and Qt Test
     qt6-base-dev-tools  # moc, rcc, uic for the build
+    xvfb xdotool xauth  # the end-to-end test clicks the real program on a virtual screen
 )
 packages+=("$@")
 

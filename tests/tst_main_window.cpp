@@ -55,8 +55,8 @@ void TestMainWindow::startUpShowsTheDesign()
     QCOMPARE(form.Image2->top(), 840.0f);
     QVERIFY(form.Image8->isVisible() && form.Image8->isEnabled());
     QVERIFY(form.Image9->isVisible() && form.Image9->isEnabled());
-    QCOMPARE(form.Image8->geometry(), (TwipsRect { 7680, 1680, 1095, 2415 }));
-    QCOMPARE(form.Image9->geometry(), (TwipsRect { 10680, 1680, 1035, 2175 }));
+    QCOMPARE(form.Image8->twips(), (TwipsRect { 7680, 1680, 1095, 2415 }));
+    QCOMPARE(form.Image9->twips(), (TwipsRect { 10680, 1680, 1035, 2175 }));
     for (LabelControl *score : { form.v1, form.g1, form.v2, form.g2 })
         QCOMPARE(score->caption(), QStringLiteral("0"));
     QVERIFY(!form.Label5(0)->isVisible());
@@ -76,8 +76,8 @@ void TestMainWindow::startUpShowsTheDesign()
     for (int k = 1; k <= 19; ++k) {
         QVERIFY(form.Label5(k)->isVisible());
         QVERIFY(form.Label5(k)->caption().isEmpty());
-        QCOMPARE(form.Label5(k)->geometry(), Form1Design::steps()[size_t(k - 1)].label5);
-        QCOMPARE(form.Label7(k)->geometry(), Form1Design::steps()[size_t(k - 1)].label7);
+        QCOMPARE(form.Label5(k)->twips(), Form1Design::steps()[size_t(k - 1)].label5);
+        QCOMPARE(form.Label7(k)->twips(), Form1Design::steps()[size_t(k - 1)].label7);
     }
 }
 

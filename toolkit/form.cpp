@@ -25,11 +25,11 @@ Form::Form(const QString &caption, float clientWidthTwips, float clientHeightTwi
 void Form::showCentred()
 {
     if (!isVisible()) {
-        const QScreen *screen = QGuiApplication::primaryScreen();
-        if (screen) {
-            QRect frame(QPoint(), size());
-            frame.moveCenter(screen->availableGeometry().center());
-            move(frame.topLeft());
+        // The client area is centred; the window system's frame lies around it.
+        if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+            QRect client(QPoint(), size());
+            client.moveCenter(screen->availableGeometry().center());
+            setGeometry(client);
         }
     }
     show();

@@ -5,41 +5,19 @@
 
 #include <utility>
 
-FrameControl::FrameControl(QWidget *parent, const TwipsRect &twips, Style style)
+FrameControl::FrameControl(QWidget *parent, const TwipsRect &place, Style style)
     : Surface(parent)
-    , m_twips(twips)
+    , TwipsGeometry(place)
     , m_style(std::move(style))
 {
-    place();
+    // The background, border and caption cover every pixel.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    twipsChanged();
 }
 
-void FrameControl::setLeft(float twips)
+void FrameControl::twipsChanged()
 {
-    m_twips.left = twips;
-    place();
-}
-
-void FrameControl::setTop(float twips)
-{
-    m_twips.top = twips;
-    place();
-}
-
-void FrameControl::setWidth(float twips)
-{
-    m_twips.width = twips;
-    place();
-}
-
-void FrameControl::setHeight(float twips)
-{
-    m_twips.height = twips;
-    place();
-}
-
-void FrameControl::place()
-{
-    setGeometry(m_twips.toPixels());
+    setGeometry(twips().toPixels());
 }
 
 void FrameControl::setBackColor(BgrColor color)

@@ -2,6 +2,7 @@
 
 #include "toolkit/bgr_color.h"
 #include "toolkit/surface.h"
+#include "toolkit/twips_geometry.h"
 
 #include <QFont>
 
@@ -9,7 +10,7 @@
 
 // A frame: a child window with its caption on its border, whose inside is a surface for
 // windowless controls. Its place and size are kept in twips and read back as set.
-class FrameControl final : public Surface
+class FrameControl final : public Surface, public TwipsGeometry
 {
 public:
     struct Style
@@ -19,16 +20,11 @@ public:
         BgrColor captionColor = 0x000000;
     };
 
-    FrameControl(QWidget *parent, const TwipsRect &twips, Style style);
+    FrameControl(QWidget *parent, const TwipsRect &place, Style style);
 
-    float left() const { return m_twips.left; }
-    float top() const { return m_twips.top; }
-    float width() const { return m_twips.width; }
-    float height() const { return m_twips.height; }
-    void setLeft(float twips);
-    void setTop(float twips);
-    void setWidth(float twips);
-    void setHeight(float twips);
+    // Width and Height are the design's, in twips.
+    using TwipsGeometry::height;
+    using TwipsGeometry::width;
 
     // No back colour: the platform's default.
     std::optional<BgrColor> backColor() const { return m_backColor; }
@@ -38,9 +34,8 @@ protected:
     void paintBackground(QPainter &painter, const QRect &area) override;
 
 private:
-    void place();
+    void twipsChanged() override;
 
-    TwipsRect m_twips;
     Style m_style;
     std::optional<BgrColor> m_backColor;
 };

@@ -1,7 +1,8 @@
 #include "toolkit/option_button.h"
 
 #include <QFontMetrics>
-#include <QStyleOptionButton>
+#include <QPainter>
+#include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
 OptionButton::OptionButton(QWidget *parent, const TwipsRect &twips, const QString &caption,
@@ -16,6 +17,9 @@ OptionButton::OptionButton(QWidget *parent, const TwipsRect &twips, const QStrin
     colours.setColor(QPalette::Active, QPalette::WindowText, colorFromBgr(foreColor));
     colours.setColor(QPalette::Inactive, QPalette::WindowText, colorFromBgr(foreColor));
     setPalette(colours);
+    // A button fills with its Button colour unless told otherwise; the design's back
+    // colour is the Window colour set above.
+    setBackgroundRole(QPalette::Window);
     setAutoFillBackground(true);
 }
 
@@ -37,13 +41,12 @@ bool OptionButton::hitButton(const QPoint &pos) const
     return rect().contains(pos);
 }
 
+// Drawn at the size of the text rather than the style's small one, so that a child sees
+// at once which option is chosen.
 QRect OptionButton::indicatorRect() const
 {
-    QStyleOptionButton option;
-    initStyleOption(&option);
-    QRect indicator = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this);
-    indicator.moveTop((height() - indicator.height()) / 2);
-    return indicator;
+    const int diameter = qBound(12, font().pixelSize() * 3 / 4, qMax(12, height() - 6));
+    return QRect(6, (height() - diameter) / 2, diameter, diameter);
 }
 
 QRect OptionButton::textRect() const
@@ -71,14 +74,27 @@ QFont OptionButton::fittedFont() const
 void OptionButton::paintEvent(QPaintEvent *)
 {
     QStylePainter painter(this);
-    QStyleOptionButton option;
-    initStyleOption(&option);
-    option.rect = indicatorRect();
-    painter.drawPrimitive(QStyle::PE_IndicatorRadioButton, option);
+    // A disabled option is dimmed but stays readable, and so does the choice it shows.
+    QColor ink = palette().color(QPalette::Active, QPalette::WindowText);
+    if (!isEnabled())
+        ink.setAlphaF(0.5f);
+
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF ring = QRectF(indicatorRect()).adjusted(1, 1, -1, -1);
+    painter.setPen(QPen(ink, 2));
+    painter.setBrush(palette().color(QPalette::Base));
+    painter.drawEllipse(ring);
+    if (isChecked()) {
+        const qreal inset = ring.width() / 4;
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(ink);
+        painter.drawEllipse(ring.adjusted(inset, inset, -inset, -inset));
+    }
+    painter.restore();
 
     painter.setFont(fittedFont());
-    const QPalette::ColorGroup group = isEnabled() ? QPalette::Active : QPalette::Disabled;
-    painter.setPen(palette().color(group, QPalette::WindowText));
+    painter.setPen(ink);
     painter.drawText(textRect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, text());
 
     if (hasFocus()) {

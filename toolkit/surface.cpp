@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPaintEvent>
 
+#include <utility>
+
 Surface::Surface(QWidget *parent, Qt::WindowFlags flags)
     : QWidget(parent, flags)
 {
@@ -13,7 +15,7 @@ Surface::~Surface() = default;
 
 void Surface::adopt(std::unique_ptr<WindowlessControl> control, const TwipsRect &twips)
 {
-    control->setGeometryInternal(twips);
+    control->setTwips(twips);
     control->m_surface = this;
     control->prepareToPaint();
     m_controls.push_back(std::move(control));
@@ -30,8 +32,41 @@ WindowlessControl *Surface::controlAt(QPoint pixel) const
 
 void Surface::repaintArea(const QRect &pixels)
 {
-    if (!pixels.isEmpty() && isVisible())
-        update(pixels);
+    if (pixels.isEmpty() || !isVisible())
+        return;
+    // Child windows lie in front of every windowless control: behind one that paints all
+    // its pixels, a change shows nothing, so nothing there is repainted.
+    QRegion area(pixels);
+    for (QObject *child : children()) {
+        const auto *window = qobject_cast<QWidget *>(child);
+        if (window && window->isVisible() && window->testAttribute(Qt::WA_OpaquePaintEvent))
+            area -= window->geometry();
+    }
+    if (!area.isEmpty())
+        update(area);
+}
+
+void Surface::controlMoved(WindowlessControl *control, const QRect &from)
+{
+    for (const Move &move : m_moves) {
+        if (move.control == control)
+            return; // the first place of this run of moves is the one drawn on the screen
+    }
+    if (m_moves.empty())
+        QMetaObject::invokeMethod(this, [this] { repaintMoves(); }, Qt::QueuedConnection);
+    m_moves.push_back({ control, from });
+}
+
+void Surface::repaintMoves()
+{
+    const std::vector<Move> moves = std::exchange(m_moves, {});
+    for (const Move &move : moves) {
+        const QRect to = move.control->isVisible() ? move.control->pixelRect() : QRect();
+        if (to == move.from)
+            continue;
+        repaintArea(move.from);
+        repaintArea(to);
+    }
 }
 
 void Surface::paintBackground(QPainter &painter, const QRect &area)

@@ -30,6 +30,10 @@ public:
     const std::vector<std::unique_ptr<WindowlessControl>> &controls() const { return m_controls; }
 
     void repaintArea(const QRect &pixels);
+    // A shown control left the rectangle `from`. The repaint waits until the handler that
+    // moves it has returned, so that a move made in steps (top, then left) repaints only
+    // where the control was drawn and where it ends up, never the places in between.
+    void controlMoved(WindowlessControl *control, const QRect &from);
 
 protected:
     // Drawn behind every windowless control.
@@ -41,7 +45,15 @@ protected:
 
 private:
     void adopt(std::unique_ptr<WindowlessControl> control, const TwipsRect &twips);
+    void repaintMoves();
+
+    struct Move
+    {
+        WindowlessControl *control;
+        QRect from;
+    };
 
     std::vector<std::unique_ptr<WindowlessControl>> m_controls;
+    std::vector<Move> m_moves;
     WindowlessControl *m_pressed = nullptr;
 };

@@ -10,51 +10,15 @@ WindowlessControl::WindowlessControl(QString name, int index)
 {
 }
 
-void WindowlessControl::setLeft(float twips)
+void WindowlessControl::twipsChanged()
 {
-    TwipsRect twipsRect = m_twips;
-    twipsRect.left = twips;
-    setGeometryInternal(twipsRect);
-}
-
-void WindowlessControl::setTop(float twips)
-{
-    TwipsRect twipsRect = m_twips;
-    twipsRect.top = twips;
-    setGeometryInternal(twipsRect);
-}
-
-void WindowlessControl::setWidth(float twips)
-{
-    TwipsRect twipsRect = m_twips;
-    twipsRect.width = twips;
-    setGeometryInternal(twipsRect);
-}
-
-void WindowlessControl::setHeight(float twips)
-{
-    TwipsRect twipsRect = m_twips;
-    twipsRect.height = twips;
-    setGeometryInternal(twipsRect);
-}
-
-void WindowlessControl::setGeometry(const TwipsRect &twips)
-{
-    setGeometryInternal(twips);
-}
-
-void WindowlessControl::setGeometryInternal(const TwipsRect &twips)
-{
-    m_twips = twips;
-    const QRect pixels = twips.toPixels();
+    const QRect pixels = twips().toPixels();
     if (pixels == m_pixels)
         return;
     const QRect old = m_pixels;
     m_pixels = pixels;
-    if (m_surface && m_visible) {
-        m_surface->repaintArea(old);
-        m_surface->repaintArea(m_pixels);
-    }
+    if (m_surface && m_visible)
+        m_surface->controlMoved(this, old);
 }
 
 void WindowlessControl::setVisible(bool visible)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/twips.h"
+#include "toolkit/twips_geometry.h"
 
 #include <QString>
 
@@ -11,7 +11,7 @@ class Surface;
 
 // A control without a window of its own (image, label, shape): its container's surface
 // paints it and routes clicks to it by the design's front-to-back order.
-class WindowlessControl
+class WindowlessControl : public TwipsGeometry
 {
 public:
     WindowlessControl(QString name, int index);
@@ -22,16 +22,6 @@ public:
     const QString &name() const { return m_name; }
     int index() const { return m_index; }
 
-    float left() const { return m_twips.left; }
-    float top() const { return m_twips.top; }
-    float width() const { return m_twips.width; }
-    float height() const { return m_twips.height; }
-    void setLeft(float twips);
-    void setTop(float twips);
-    void setWidth(float twips);
-    void setHeight(float twips);
-    void setGeometry(const TwipsRect &twips);
-    const TwipsRect &geometry() const { return m_twips; }
     QRect pixelRect() const { return m_pixels; }
 
     bool isVisible() const { return m_visible; }
@@ -55,11 +45,10 @@ protected:
 
 private:
     friend class Surface;
-    void setGeometryInternal(const TwipsRect &twips);
+    void twipsChanged() override;
 
     QString m_name;
     int m_index;
-    TwipsRect m_twips;
     QRect m_pixels;
     bool m_visible = true;
     bool m_enabled = true;
