@@ -2,6 +2,7 @@
 #include "scripted_game.h"
 
 #include "game/form1.h"
+#include "toolkit/program_end.h"
 #include "toolkit/seeded_random_source.h"
 
 #include <QApplication>
@@ -71,12 +72,7 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
 
     SeededRandomSource random;
-    const auto endProgram = [] {
-        for (QWidget *window : QApplication::topLevelWidgets())
-            window->hide();
-        QCoreApplication::exit(0);
-    };
-    Form1 form1(random, endProgram);
+    Form1 form1(random, endProgramNow);
     BenchSession session(&form1);
     ScriptedGame game(form1);
 
