@@ -423,9 +423,9 @@ void TestExitDialog::resizingMovesAndStretchesNothing()
     QCOMPARE(dialog->Label1->pixelRect(), QRect(72, 168, 497, 41));
     QCOMPARE(dialog->Image1->pixelRect(), QRect(0, -24, 625, 369));
 
-    // Beyond the picture the window's default background shows; inside it, the picture.
+    // Beyond the picture the window's default background, the button face, shows.
     const QImage shot = dialog->grab().toImage();
-    const QColor background = dialog->palette().color(QPalette::Window);
+    const QColor background = dialog->palette().color(QPalette::Button);
     QCOMPARE(shot.pixelColor(700, 100), background);
     QCOMPARE(shot.pixelColor(300, 420), background);
     QVERIFY(shot.pixelColor(300, 20) != background);

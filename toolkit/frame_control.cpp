@@ -30,7 +30,7 @@ void FrameControl::setBackColor(BgrColor color)
 
 void FrameControl::paintBackground(QPainter &painter, const QRect &area)
 {
-    const QColor back = m_backColor ? colorFromBgr(*m_backColor) : palette().color(QPalette::Window);
+    const QColor back = m_backColor ? colorFromBgr(*m_backColor) : palette().color(QPalette::Button);
     painter.fillRect(area, back);
 
     // The border runs through the middle of the caption's line; the caption interrupts it.

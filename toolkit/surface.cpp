@@ -71,7 +71,8 @@ void Surface::repaintMoves()
 
 void Surface::paintBackground(QPainter &painter, const QRect &area)
 {
-    painter.fillRect(area, palette().color(QPalette::Window));
+    // The platform's button face, where no picture covers the window.
+    painter.fillRect(area, palette().color(QPalette::Button));
 }
 
 void Surface::paintEvent(QPaintEvent *event)
