@@ -5,6 +5,7 @@
 #   BENCH_SECONDS  length of each CPU measurement (default 60)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/virtual-screen.sh
 scripts/install-dependencies.sh valgrind xvfb
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DBUILD_BENCHMARKS=ON >/dev/null
 cmake --build build-bench --parallel "$(nproc)" --target bench_floor bench_game >/dev/null
@@ -19,12 +20,7 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-# The server picks a free display itself and writes its number to us.
-Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-export DISPLAY=":$(cat "$work/display")"
-export XDG_RUNTIME_DIR="$work"
+start_virtual_screen "$work"
 
 median() { sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 field() { awk -v name="$1" '$1 == name { print $2 }'; }

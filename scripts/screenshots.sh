@@ -5,6 +5,7 @@
 # that only the roaming picture can cover, again and again, until the panel opens.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/virtual-screen.sh
 scripts/install-dependencies.sh xvfb xdotool imagemagick
 cmake -S . -B build -DBUILD_TESTING=OFF >/dev/null
 cmake --build build --parallel "$(nproc)" --target zabavna-igra >/dev/null
@@ -19,12 +20,7 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-# The server picks a free display itself and writes its number to us.
-Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-export DISPLAY=":$(cat "$work/display")"
-export XDG_RUNTIME_DIR="$work"
+start_virtual_screen "$work"
 
 build/app/zabavna-igra 2>/dev/null &
 game=$!
