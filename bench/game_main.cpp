@@ -1,12 +1,9 @@
 #include "bench_session.h"
 #include "scripted_game.h"
 
-#include "game/form1.h"
-#include "toolkit/program_end.h"
-#include "toolkit/seeded_random_source.h"
+#include "game/game_program.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QThreadPool>
 
 #include <valgrind/callgrind.h>
@@ -60,7 +57,7 @@ void measureRepaintCost(Form1 &form, ScriptedGame &game, PaintProbe &probe, int 
 
 } // namespace
 
-// The game as app/main.cpp builds it (keep the two alike), with the measurements of BenchSession and these:
+// The game as app/main.cpp builds it, with the measurements of BenchSession and these:
 //   game             a whole scripted game, then the peak resident memory
 //   chase SECONDS    CPU share and paints while the roaming picture is chased
 //   between SECONDS  the same between two turns, once a whole turn has been played
@@ -68,11 +65,8 @@ void measureRepaintCost(Form1 &form, ScriptedGame &game, PaintProbe &probe, int 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("zabavna-igra"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
-
-    SeededRandomSource random;
-    Form1 form1(random, endProgramNow);
+    GameProgram program;
+    Form1 &form1 = program.form1();
     BenchSession session(&form1);
     ScriptedGame game(form1);
 
