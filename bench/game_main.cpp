@@ -2,9 +2,9 @@
 #include "scripted_game.h"
 
 #include "game/game_program.h"
+#include "toolkit/picture.h"
 
 #include <QApplication>
-#include <QThreadPool>
 
 #include <valgrind/callgrind.h>
 
@@ -22,7 +22,7 @@ void paint()
 void measureRepaintCost(Form1 &form, ScriptedGame &game, PaintProbe &probe, int rounds)
 {
     // Pictures still decoding ahead on worker threads would count as the ticks' work.
-    QThreadPool::globalInstance()->waitForDone();
+    Picture::finishPreparing();
     const bool chase = game.startTurn();
     // Ticks are run by hand below; the real timers must not add work of their own.
     form.Timer1.setEnabled(false);

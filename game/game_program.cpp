@@ -1,5 +1,6 @@
 #include "game/game_program.h"
 
+#include "toolkit/after_first_frame.h"
 #include "toolkit/program_end.h"
 
 #include <QApplication>
@@ -9,5 +10,6 @@ GameProgram::GameProgram()
     : m_form1(m_random, endProgramNow)
 {
     QApplication::setApplicationName(QStringLiteral("zabavna-igra"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
+    // Reading the icon wakes every image plugin there is; the players see the board first.
+    afterFirstFrame(&m_form1, [] { QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon.png"))); });
 }

@@ -1,9 +1,14 @@
+#include "toolkit/after_first_frame.h"
+#include "toolkit/game_font.h"
 #include "toolkit/gif_decoder.h"
 #include "toolkit/image_control.h"
 #include "toolkit/picture.h"
 #include "toolkit/surface.h"
 #include "toolkit/twips.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QPaintEvent>
 #include <QTemporaryFile>
 #include <QTest>
@@ -23,6 +28,9 @@ private slots:
     void damagedGifDecodesToNothing();
     void imageStretchesItsPictureAndShowsWhatLiesBehindItsTransparentPixels();
     void changesRepaintOnlyWhatTheyTouch();
+    void workAfterFirstFrameRunsOnceWhenTheWindowHasBeenPainted();
+    void gameFontFallsBackToTheCarriedCyrillicFont_data();
+    void gameFontFallsBackToTheCarriedCyrillicFont();
 };
 
 namespace {
@@ -190,6 +198,55 @@ void TestToolkit::changesRepaintOnlyWhatTheyTouch()
     image->setVisible(true);
     QTest::qWait(20);
     QCOMPARE(surface.painted, QRegion());
+}
+
+void TestToolkit::workAfterFirstFrameRunsOnceWhenTheWindowHasBeenPainted()
+{
+    PaintRecorder window;
+    window.resize(100, 80);
+    QList<QRegion> paintedWhenRun;
+    afterFirstFrame(&window, [&] { paintedWhenRun.append(window.painted); });
+    QCoreApplication::processEvents();
+    QTest::qWait(20);
+    QVERIFY(paintedWhenRun.isEmpty());
+
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(paintedWhenRun.size(), 1);
+    QCOMPARE(paintedWhenRun.constFirst(), QRegion(0, 0, 100, 80));
+
+    window.update();
+    QTRY_VERIFY(window.painted.contains(QPoint(50, 40)));
+    window.repaint();
+    QTest::qWait(20);
+    QCOMPARE(paintedWhenRun.size(), 1);
+}
+
+void TestToolkit::gameFontFallsBackToTheCarriedCyrillicFont_data()
+{
+    QTest::addColumn<double>("points");
+    QTest::addColumn<int>("pixels");
+    QTest::newRow("exit caption, 9.75 points") << 9.75 << 13;
+    QTest::newRow("scores, 24 points") << 24.0 << 32;
+}
+
+void TestToolkit::gameFontFallsBackToTheCarriedCyrillicFont()
+{
+    QFETCH(double, points);
+    QFETCH(int, pixels);
+    const QFont font = gameFont(points);
+    waitForGameFont();
+    QVERIFY(QFontDatabase::families(QFontDatabase::Cyrillic).contains(carriedFontFamily()));
+    const QString designed = QStringLiteral("MS Sans Serif");
+    const QString expected = QFontDatabase::families(QFontDatabase::Cyrillic).contains(designed)
+        ? designed
+        : carriedFontFamily();
+    const QFontInfo info(font);
+    QCOMPARE(info.family(), expected);
+    QVERIFY(info.bold());
+    QCOMPARE(info.pixelSize(), pixels);
+    for (QChar letter : QStringLiteral("ПОБЕДИТЕЛ изход Потвърди"))
+        QVERIFY2(QFontMetrics(font).inFont(letter), qPrintable(QString(letter)));
 }
 
 QTEST_MAIN(TestToolkit)

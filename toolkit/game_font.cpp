@@ -4,28 +4,37 @@
 #include <QStringList>
 
 #include <cmath>
+#include <future>
 
 namespace {
 
-QString gameFontFamily()
+std::shared_future<void> &registration()
 {
-    static const QString family = [] {
-        const QString designed = QStringLiteral("MS Sans Serif");
-        if (QFontDatabase::families(QFontDatabase::Cyrillic).contains(designed))
-            return designed;
-        const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/DejaVuSans-Bold.ttf"));
-        const QStringList embedded = QFontDatabase::applicationFontFamilies(id);
-        return embedded.isEmpty() ? QStringLiteral("DejaVu Sans") : embedded.constFirst();
-    }();
-    return family;
+    static std::shared_future<void> registered = std::async(std::launch::async, [] {
+        QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/DejaVuSans-Bold.ttf"));
+    }).share();
+    return registered;
 }
 
 } // namespace
 
+QString carriedFontFamily()
+{
+    return QStringLiteral("DejaVu Sans");
+}
+
 QFont gameFont(double points)
 {
-    QFont font(gameFontFamily());
+    registration();
+    QFont font;
+    // The second family serves wherever the system lacks the first.
+    font.setFamilies({ QStringLiteral("MS Sans Serif"), carriedFontFamily() });
     font.setBold(true);
     font.setPixelSize(int(std::lround(points * 96.0 / 72.0)));
     return font;
+}
+
+void waitForGameFont()
+{
+    registration().wait();
 }

@@ -1,5 +1,7 @@
 #include "toolkit/option_button.h"
 
+#include "toolkit/game_font.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
@@ -58,6 +60,7 @@ QFont OptionButton::fittedFont() const
 {
     if (m_fittedText == text() && m_fittedFont.pixelSize() > 0)
         return m_fittedFont;
+    waitForGameFont();
     QFont fitted = font();
     const QRect box = textRect();
     for (int size = fitted.pixelSize(); size > 10; --size) {

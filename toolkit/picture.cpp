@@ -69,6 +69,20 @@ std::unordered_map<ScaledKey, QPixmap, ScaledKeyHash> &scaledPictures()
     return pixmaps;
 }
 
+// Two threads decode ahead, the board and its overlay side by side. While the window is
+// being made the main thread needs a core of its own; on a small machine more decoding
+// threads would only take its time and make the first frame later.
+QThreadPool &decodingThreads()
+{
+    static QThreadPool pool;
+    static const bool once = [] {
+        pool.setMaxThreadCount(2);
+        return true;
+    }();
+    Q_UNUSED(once);
+    return pool;
+}
+
 // Pictures being decoded and scaled on a worker thread, not yet asked for.
 std::unordered_map<ScaledKey, std::shared_future<QImage>, ScaledKeyHash> &preparedPictures()
 {
@@ -189,5 +203,10 @@ void Picture::prepare(QSize devicePixels) const
     prepared.emplace(key, task->get_future().share());
     // The largest pictures take longest, so they start first.
     const int priority = int(qMin<qint64>(qint64(devicePixels.width()) * devicePixels.height() / 1024, 1 << 20));
-    QThreadPool::globalInstance()->start([task] { (*task)(); }, priority);
+    decodingThreads().start([task] { (*task)(); }, priority);
+}
+
+void Picture::finishPreparing()
+{
+    decodingThreads().waitForDone();
 }

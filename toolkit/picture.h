@@ -29,6 +29,8 @@ public:
     // Starts decoding and scaling the picture to that size on a worker thread, so that
     // the first paint finds it ready; scaled() waits for it if it is not.
     void prepare(QSize devicePixels) const;
+    // Waits until every picture being prepared is ready.
+    static void finishPreparing();
 
     friend bool operator==(const Picture &a, const Picture &b) { return a.m_data == b.m_data; }
 

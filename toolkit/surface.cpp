@@ -1,5 +1,7 @@
 #include "toolkit/surface.h"
 
+#include "toolkit/game_font.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
@@ -77,6 +79,7 @@ void Surface::paintBackground(QPainter &painter, const QRect &area)
 
 void Surface::paintEvent(QPaintEvent *event)
 {
+    waitForGameFont();
     QPainter painter(this);
     const QRect area = event->rect();
     paintBackground(painter, area);
