@@ -6,7 +6,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/virtual-screen.sh
-scripts/install-dependencies.sh valgrind xvfb
+scripts/install-dependencies.sh valgrind xvfb dbus-daemon
+# A desktop session has a message bus, which Qt's accessibility support joins as soon as
+# a control gets a caption. Without one the bus library forks to start a bus, a cost no
+# player's desktop pays, so the figures are taken inside a session bus of their own.
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
+    exec dbus-run-session -- "$0" "$@"
+fi
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DBUILD_BENCHMARKS=ON >/dev/null
 cmake --build build-bench --parallel "$(nproc)" --target bench_floor bench_game >/dev/null
 bin=build-bench/bench
