@@ -6,6 +6,7 @@
 #include "toolkit/surface.h"
 #include "toolkit/twips.h"
 
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -236,7 +237,12 @@ void TestToolkit::gameFontFallsBackToTheCarriedCyrillicFont()
     QFETCH(int, pixels);
     const QFont font = gameFont(points);
     waitForGameFont();
-    QVERIFY(QFontDatabase::families(QFontDatabase::Cyrillic).contains(carriedFontFamily()));
+    // The family that fonts ask for is the one the carried file holds.
+    QFile carried(QStringLiteral(":/fonts/DejaVuSans-Bold.ttf"));
+    QVERIFY(carried.open(QIODevice::ReadOnly));
+    const int id = QFontDatabase::addApplicationFontFromData(carried.readAll());
+    QCOMPARE(QFontDatabase::applicationFontFamilies(id), QStringList { carriedFontFamily() });
+    QFontDatabase::removeApplicationFont(id);
     const QString designed = QStringLiteral("MS Sans Serif");
     const QString expected = QFontDatabase::families(QFontDatabase::Cyrillic).contains(designed)
         ? designed
