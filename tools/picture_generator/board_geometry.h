@@ -14,8 +14,9 @@ constexpr int pictureHeight = 900;
 constexpr double boardWidthTwips = 19440;
 constexpr double boardHeightTwips = 10500;
 
-// The board pictures are drawn at the picture size but stored at the window's client
-// size in pixels (15 twips to a pixel), so the game decodes them straight to the size it draws.
+// The board pictures are drawn at the picture size but stored at the size in pixels that
+// the board's image controls show them at (15 twips to a pixel), so the game decodes them
+// straight to the size it draws.
 constexpr int storedWidth = 1296;
 constexpr int storedHeight = 700;
 static_assert(storedWidth * 15 == boardWidthTwips && storedHeight * 15 == boardHeightTwips);
