@@ -33,11 +33,12 @@ field() { awk -v name="$1" '$1 == name { print $2 }'; }
 verdict() { awk -v ok="$1" 'BEGIN { print (ok == 1 ? "met" : "MISSED") }'; }
 row() { printf '%-44s %-30s %-16s %s\n' "$@"; }
 
-echo "Benchmarks under Xvfb ($DISPLAY), $runs runs per figure, medians"
+echo "Benchmarks under Xvfb ($DISPLAY), $runs runs per figure ($((runs * 3)) for start-up), medians"
 row "figure" "measured" "target" ""
 
 # Start-up: from the launch to the first frame flushed to the screen, floor and game in turn.
-for _ in $(seq "$runs"); do
+# A launch takes a tenth of a second and varies by a tenth of that, so three times the runs.
+for _ in $(seq $((runs * 3))); do
     for program in floor game; do
         start=${EPOCHREALTIME/./}
         framed=$("$bin/bench_$program" first-frame 2>/dev/null | field first-frame-us)
@@ -66,12 +67,18 @@ label="peak RSS over a whole scripted game"
 row "$label" "$((game_rss / 1024)) MB = floor $((floor_rss / 1024)) MB + $extra MB" "<= floor + 30 MB" \
     "$(verdict "$(awk -v e="$extra" 'BEGIN { print (e <= 30) }')")"
 
-# CPU: every run of the three at once, each on its own for the whole time; they are idle
-# nearly all of it, so they do not crowd one another.
+# CPU: the runs of a figure all at once, each on its own for the whole time. The chase
+# runs repaint several times a second; on a virtual machine their load alone makes the
+# idle runs' few wake-ups cost several times more, so chasing and idling (the game
+# between turns beside the floor) take turns rather than run together.
+pids=()
+for run in $(seq "$runs"); do
+    "$bin/bench_game" chase "$seconds" >"$work/chase-$run" 2>/dev/null & pids+=($!)
+done
+wait "${pids[@]}"
 pids=()
 for run in $(seq "$runs"); do
     "$bin/bench_floor" idle "$seconds" >"$work/idle-floor-$run" 2>/dev/null & pids+=($!)
-    "$bin/bench_game" chase "$seconds" >"$work/chase-$run" 2>/dev/null & pids+=($!)
     "$bin/bench_game" between "$seconds" >"$work/between-$run" 2>/dev/null & pids+=($!)
 done
 wait "${pids[@]}"
