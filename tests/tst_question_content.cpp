@@ -68,6 +68,9 @@ private slots:
     void conventionMarksStandOnlyInTheirSlots_data();
     void conventionMarksStandOnlyInTheirSlots();
     void negationsAndCapitalWordsComeInTheirNumbers();
+    void doubledConsonantQuestionSetsNoSoundAlikeTrap();
+    void unsplittableWordQuestionAsksAboutSplitting();
+    void articleQuestionAsksHowItsWordIsArticled();
 
 private:
     QuestionBank m_bank;
@@ -394,6 +397,51 @@ void TestQuestionContent::negationsAndCapitalWordsComeInTheirNumbers()
     QVERIFY(capitalWordSlots.contains(103));
     QVERIFY(m_bank.questionText(8).contains(QStringLiteral("РАЗСЕЯН")));
     QVERIFY(m_bank.questionText(22).contains(QStringLiteral("НЕПРАВИЛНО")));
+}
+
+void TestQuestionContent::doubledConsonantQuestionSetsNoSoundAlikeTrap()
+{
+    // Two consonants that a pupil hears as one long sound (a voiced and a voiceless pair,
+    // з or с before ж or ш, т or д before ц or ч) would pass for a doubled one.
+    const int slot = 63;
+    QVERIFY(m_bank.questionText(slot).contains(QStringLiteral("удвоена съгласна")));
+    const QRegularExpression doubled(QStringLiteral("([бвгджзйклмнпрстфхцчшщ])\\1"));
+    const QRegularExpression heardAsDoubled(
+        QStringLiteral("бп|пб|вф|фв|гк|кг|дт|тд|жш|шж|зс|сз|[зс][жш]|[тд][цч]"));
+    for (int column = 1; column <= 3; ++column) {
+        const QString option = m_bank.answerText(slot, column);
+        const bool right = column == m_bank.correctAnswer(slot);
+        QVERIFY2(doubled.match(option).hasMatch() == right, qPrintable(option));
+        QVERIFY2(right || !heardAsDoubled.match(option).hasMatch(), qPrintable(option));
+    }
+}
+
+void TestQuestionContent::unsplittableWordQuestionAsksAboutSplitting()
+{
+    // Any word can go to a new line whole; only a word of one syllable cannot be split there.
+    const int slot = 87;
+    QVERIFY(m_bank.questionText(slot).contains(QStringLiteral("раздели")));
+    const QRegularExpression vowel(QStringLiteral("[аъоуеиюя]"));
+    for (int column = 1; column <= 3; ++column) {
+        const QString option = m_bank.answerText(slot, column);
+        QVERIFY2((option.count(vowel) == 1) == (column == m_bank.correctAnswer(slot)), qPrintable(option));
+    }
+}
+
+void TestQuestionContent::articleQuestionAsksHowItsWordIsArticled()
+{
+    // Only one option holds a full article, so the question names the word and asks which
+    // sentence articles it rightly; every option articles it one way or the other.
+    const int slot = 97;
+    const QString question = m_bank.questionText(slot);
+    QVERIFY2(!question.contains(QStringLiteral("пълният член")), qPrintable(question));
+    QVERIFY2(unicodePattern(QStringLiteral("\\bученик\\b.*\\bчленувана\\b")).match(question).hasMatch(),
+             qPrintable(question));
+    const QRegularExpression articled = unicodePattern(QStringLiteral("\\b[Уу]ченик(а|ът)\\b"));
+    for (int column = 1; column <= 3; ++column) {
+        const QString option = m_bank.answerText(slot, column);
+        QVERIFY2(articled.match(option).hasMatch(), qPrintable(option));
+    }
 }
 
 QTEST_MAIN(TestQuestionContent)
