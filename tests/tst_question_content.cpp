@@ -1,5 +1,8 @@
 #include "game/question_bank.h"
+#include "game/question_panel_design.h"
+#include "toolkit/game_font.h"
 
+#include <QFontMetrics>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
@@ -57,9 +60,17 @@ private slots:
     void noOtherTextStandsTwice();
     void optionsOfOneQuestionDiffer();
     void blanksAtTheStartOrEndStandWhereWritten();
+    void blanksComeInTheirNumbers_data();
+    void blanksComeInTheirNumbers();
+    void doubledBlanksStandBetweenTwoWords();
+    void blanksBeforeAMarkStandOnlyBeforeTheClosingMarkOfAQuestion();
+    void questionsWithABlankBeforeTheMarkFitOneLineOfTheLabel();
     void conventionMarksStandOnlyInTheirSlots_data();
     void conventionMarksStandOnlyInTheirSlots();
     void negationsAndCapitalWordsComeInTheirNumbers();
+    void doubledConsonantQuestionSetsNoSoundAlikeTrap();
+    void unsplittableWordQuestionAsksAboutSplitting();
+    void articleQuestionAsksHowItsWordIsArticled();
 
 private:
     QuestionBank m_bank;
@@ -219,6 +230,104 @@ void TestQuestionContent::blanksAtTheStartOrEndStandWhereWritten()
     QVERIFY(!m_bank.answerText(57, 2).startsWith(QStringLiteral("  ")));
 }
 
+void TestQuestionContent::blanksComeInTheirNumbers_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<int>("questions"); // -1 where only the total is fixed
+    QTest::addColumn<int>("options");
+    QTest::addColumn<int>("total");
+
+    QTest::newRow("ends with a blank") << QStringLiteral(" $") << 11 << 15 << 26;
+    QTest::newRow("begins with a blank") << QStringLiteral("^ ") << 0 << 3 << 3;
+    QTest::newRow("holds a doubled blank") << QStringLiteral("  ") << -1 << -1 << 6;
+    // Only the marks written close to the word before them: a blank before an opening
+    // apostrophe or parenthesis is ordinary spacing. Options are kept clear of this and
+    // of the missing blank, since their sentences are what the questions ask about.
+    QTest::newRow("blank before a punctuation mark") << QStringLiteral(" [.,:;?!]") << 8 << 0 << 8;
+    QTest::newRow("comma without a blank after it") << QStringLiteral(",(?! )") << 2 << 0 << 2;
+}
+
+void TestQuestionContent::blanksComeInTheirNumbers()
+{
+    QFETCH(QString, pattern);
+    QFETCH(int, questions);
+    QFETCH(int, options);
+    QFETCH(int, total);
+
+    const QRegularExpression blank(pattern);
+    int inQuestions = 0;
+    int inOptions = 0;
+    for (int slot = 1; slot <= QuestionBank::filledSlots; ++slot)
+        for (int column = 0; column <= 3; ++column)
+            if (blank.match(textOf(m_bank, slot, column)).hasMatch())
+                ++(column == 0 ? inQuestions : inOptions);
+    QCOMPARE(inQuestions + inOptions, total);
+    if (questions >= 0) {
+        QCOMPARE(inQuestions, questions);
+        QCOMPARE(inOptions, options);
+    }
+}
+
+void TestQuestionContent::doubledBlanksStandBetweenTwoWords()
+{
+    // There a child reads them as one blank; nowhere else are two blanks in a row.
+    const QRegularExpression run(QStringLiteral(" {2,}"));
+    for (int slot = 1; slot <= QuestionBank::filledSlots; ++slot)
+        for (int column = 0; column <= 3; ++column) {
+            const QString text = textOf(m_bank, slot, column);
+            const QString where = QStringLiteral("slot %1 column %2: '%3'").arg(slot).arg(column).arg(text);
+            auto runs = run.globalMatch(text);
+            while (runs.hasNext()) {
+                const auto blanks = runs.next();
+                QVERIFY2(blanks.capturedLength() == 2, qPrintable(where));
+                QVERIFY2(blanks.capturedStart() > 0 && blanks.capturedEnd() < text.size(), qPrintable(where));
+                QVERIFY2(text.at(blanks.capturedStart() - 1).isLetter() && text.at(blanks.capturedEnd()).isLetter(),
+                         qPrintable(where));
+            }
+        }
+}
+
+void TestQuestionContent::blanksBeforeAMarkStandOnlyBeforeTheClosingMarkOfAQuestion()
+{
+    // Inside a sentence, a list or a quote the blank could be taken for part of the answer.
+    const QRegularExpression blankBeforeMark(QStringLiteral(" [.,:;?!]"));
+    for (int slot = 1; slot <= QuestionBank::filledSlots; ++slot)
+        for (int column = 0; column <= 3; ++column) {
+            const QString text = textOf(m_bank, slot, column);
+            const QString where = QStringLiteral("slot %1 column %2: '%3'").arg(slot).arg(column).arg(text);
+            const QString closed = withoutTrailingBlanks(text);
+            auto blanks = blankBeforeMark.globalMatch(text);
+            while (blanks.hasNext()) {
+                const auto blank = blanks.next();
+                QVERIFY2(column == 0, qPrintable(where));
+                QVERIFY2(blank.capturedEnd() == closed.size(), qPrintable(where));
+                QVERIFY2(QStringLiteral("?:").contains(closed.back()), qPrintable(where));
+            }
+        }
+}
+
+void TestQuestionContent::questionsWithABlankBeforeTheMarkFitOneLineOfTheLabel()
+{
+    // The word wrap may break at that blank and carry the mark alone to the next line, so
+    // such a question stays on one line of the question label, with a tenth to spare for
+    // a system whose font runs wider. The label's border takes two pixels on each side.
+    waitForGameFont();
+    const QFontMetrics metrics(gameFont(QuestionPanelDesign::textPoints));
+    const int lineWidth = QuestionPanelDesign::Label2.toPixels().width() - 4;
+    const QRegularExpression blankBeforeMark(QStringLiteral(" [.,:;?!]"));
+    int checked = 0;
+    for (int slot = 1; slot <= QuestionBank::filledSlots; ++slot) {
+        const QString question = m_bank.questionText(slot);
+        if (!blankBeforeMark.match(question).hasMatch())
+            continue;
+        const int width = metrics.horizontalAdvance(withoutTrailingBlanks(question));
+        QVERIFY2(width * 10 <= lineWidth * 9,
+                 qPrintable(QStringLiteral("slot %1: %2 of %3 px").arg(slot).arg(width).arg(lineWidth)));
+        ++checked;
+    }
+    QVERIFY(checked > 0);
+}
+
 void TestQuestionContent::conventionMarksStandOnlyInTheirSlots_data()
 {
     QTest::addColumn<QString>("pattern");
@@ -290,5 +399,50 @@ void TestQuestionContent::negationsAndCapitalWordsComeInTheirNumbers()
     QVERIFY(m_bank.questionText(22).contains(QStringLiteral("НЕПРАВИЛНО")));
 }
 
-QTEST_GUILESS_MAIN(TestQuestionContent)
+void TestQuestionContent::doubledConsonantQuestionSetsNoSoundAlikeTrap()
+{
+    // Two consonants that a pupil hears as one long sound (a voiced and a voiceless pair,
+    // з or с before ж or ш, т or д before ц or ч) would pass for a doubled one.
+    const int slot = 63;
+    QVERIFY(m_bank.questionText(slot).contains(QStringLiteral("удвоена съгласна")));
+    const QRegularExpression doubled(QStringLiteral("([бвгджзйклмнпрстфхцчшщ])\\1"));
+    const QRegularExpression heardAsDoubled(
+        QStringLiteral("бп|пб|вф|фв|гк|кг|дт|тд|жш|шж|зс|сз|[зс][жш]|[тд][цч]"));
+    for (int column = 1; column <= 3; ++column) {
+        const QString option = m_bank.answerText(slot, column);
+        const bool right = column == m_bank.correctAnswer(slot);
+        QVERIFY2(doubled.match(option).hasMatch() == right, qPrintable(option));
+        QVERIFY2(right || !heardAsDoubled.match(option).hasMatch(), qPrintable(option));
+    }
+}
+
+void TestQuestionContent::unsplittableWordQuestionAsksAboutSplitting()
+{
+    // Any word can go to a new line whole; only a word of one syllable cannot be split there.
+    const int slot = 87;
+    QVERIFY(m_bank.questionText(slot).contains(QStringLiteral("раздели")));
+    const QRegularExpression vowel(QStringLiteral("[аъоуеиюя]"));
+    for (int column = 1; column <= 3; ++column) {
+        const QString option = m_bank.answerText(slot, column);
+        QVERIFY2((option.count(vowel) == 1) == (column == m_bank.correctAnswer(slot)), qPrintable(option));
+    }
+}
+
+void TestQuestionContent::articleQuestionAsksHowItsWordIsArticled()
+{
+    // Only one option holds a full article, so the question names the word and asks which
+    // sentence articles it rightly; every option articles it one way or the other.
+    const int slot = 97;
+    const QString question = m_bank.questionText(slot);
+    QVERIFY2(!question.contains(QStringLiteral("пълният член")), qPrintable(question));
+    QVERIFY2(unicodePattern(QStringLiteral("\\bученик\\b.*\\bчленувана\\b")).match(question).hasMatch(),
+             qPrintable(question));
+    const QRegularExpression articled = unicodePattern(QStringLiteral("\\b[Уу]ченик(а|ът)\\b"));
+    for (int column = 1; column <= 3; ++column) {
+        const QString option = m_bank.answerText(slot, column);
+        QVERIFY2(articled.match(option).hasMatch(), qPrintable(option));
+    }
+}
+
+QTEST_MAIN(TestQuestionContent)
 #include "tst_question_content.moc"
