@@ -1,7 +1,7 @@
 #include "support/game_fixture.h"
 
+#include "assets/picture_paths.h"
 #include "exit_dialog/form3.h"
-#include "game/picture_paths.h"
 
 #include <QApplication>
 #include <QPointer>
