@@ -1,7 +1,7 @@
 #include "exit_dialog/form3.h"
 
+#include "assets/picture_paths.h"
 #include "exit_dialog/form3_design.h"
-#include "game/picture_paths.h"
 #include "toolkit/game_font.h"
 
 #include <QAbstractButton>

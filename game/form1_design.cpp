@@ -1,6 +1,6 @@
 #include "game/form1_design.h"
 
-#include "game/picture_paths.h"
+#include "assets/picture_paths.h"
 
 #include <array>
 #include <vector>

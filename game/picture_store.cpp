@@ -1,6 +1,6 @@
 #include "game/picture_store.h"
 
-#include "game/picture_paths.h"
+#include "assets/picture_paths.h"
 #include "toolkit/checked_index.h"
 
 PictureStore::PictureStore()

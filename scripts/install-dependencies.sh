@@ -8,6 +8,7 @@ packages=(
     qt6-base-dev        # Qt 6 Widgets, Gui, Core and Qt Test
     qt6-base-dev-tools  # moc, rcc, uic for the build
     xvfb xdotool xauth  # the end-to-end test clicks the real program on a virtual screen
+    x11-utils openbox   # ... reads the windows' places and states, also under a window manager
 )
 packages+=("$@")
 

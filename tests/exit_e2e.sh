@@ -1,26 +1,32 @@
 #!/usr/bin/env bash
-# Starts the real game on a virtual X screen, clicks the exit icon and then "Да" as a
-# player would, and expects the program to end by itself with status 0.
-# Usage: exit_e2e.sh PATH_TO_GAME
+# Starts the real game on a virtual X screen with Qt's own command-line options, which
+# it must ignore, clicks the exit icon and then "Да" as a player would, and expects the
+# program to end by itself with status 0.
+# With "openbox", a window manager runs too: the dialog is minimised, the exit icon must
+# bring it back restored and in front, and Enter on the focused "Да" ends the game.
+# Usage: exit_e2e.sh PATH_TO_GAME [openbox]
 set -uo pipefail
 
-game=${1:?usage: exit_e2e.sh PATH_TO_GAME}
+game=${1:?usage: exit_e2e.sh PATH_TO_GAME [openbox]}
+window_manager=${2:-}
 caption='ЗАБАВНА ИГРА ЗА 4 КЛАС'
 twips_per_pixel=15
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # Missing tools fail the test: a skipped check would pass unnoticed.
-for tool in Xvfb xdotool; do
+for tool in Xvfb xdotool xwininfo xprop $window_manager; do
     command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-dependencies.sh installs it)"
 done
 [ -x "$game" ] || fail "no game program at $game"
 
 work=$(mktemp -d)
 xvfb_pid=""
+wm_pid=""
 game_pid=""
 cleanup() {
     [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null && wait "$game_pid"
+    [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null && wait "$wm_pid"
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid"
     rm -rf "$work"
 }
@@ -34,13 +40,29 @@ read -r -t 20 display_number <"$work/display" || fail "Xvfb did not start: $(cat
 export DISPLAY=":$display_number"
 export QT_QPA_PLATFORM=xcb
 
-"$game" >"$work/game.log" 2>&1 &
+if [ "$window_manager" = openbox ]; then
+    openbox --sm-disable >"$work/wm.log" 2>&1 &
+    wm_pid=$!
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        sleep 0.1
+    done
+    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox did not start: $(cat "$work/wm.log")"
+elif [ -n "$window_manager" ]; then
+    fail "unknown window manager $window_manager"
+fi
+
+# Each of these would change the window if Qt read the command line: its title, its
+# size, its look, its direction, or the screen it goes to.
+echo 'QWidget { min-width: 1500px; }' >"$work/style.qss"
+"$game" -qwindowtitle XYZ -qwindowgeometry 300x200+0+0 -stylesheet "$work/style.qss" -reverse \
+    -platform offscreen >"$work/game.log" 2>&1 &
 game_pid=$!
 
 # Prints the ids of the shown windows with the game's caption and the given client size.
 windows_of_size() {
     local id
-    for id in $(xdotool search --onlyvisible --name "$caption" 2>/dev/null); do
+    for id in $(xdotool search --onlyvisible --name "^$caption\$" 2>/dev/null); do
         unset WIDTH HEIGHT
         eval "$(xdotool getwindowgeometry --shell "$id")"
         [ "${WIDTH:-}x${HEIGHT:-}" = "$1" ] && echo "$id"
@@ -58,22 +80,83 @@ wait_for_window() {
     return 1
 }
 
-# Clicks the centre of a control given in design twips, relative to a window's client
-# origin (there is no window manager, so the X window is the client area itself).
-click_twips() {
-    local id=$1 left=$2 top=$3 width=$4 height=$5
-    unset X Y
-    eval "$(xdotool getwindowgeometry --shell "$id")"
-    local x=$((X + (left * 2 + width) / (2 * twips_per_pixel)))
-    local y=$((Y + (top * 2 + height) / (2 * twips_per_pixel)))
-    xdotool mousemove --sync "$x" "$y" click 1
+# Lists what is shown, to tell why a window was not found.
+shown_windows() {
+    local id
+    for id in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+        unset WIDTH HEIGHT
+        eval "$(xdotool getwindowgeometry --shell "$id")"
+        echo "\"$(xdotool getwindowname "$id")\" ${WIDTH:-}x${HEIGHT:-}"
+    done
 }
 
-main_window=$(wait_for_window 1264x704) || fail "the main window did not show: $(cat "$work/game.log")"
-click_twips "$main_window" 17640 9840 525 435 # the exit icon Image15
+# Clicks the centre of a control given in design twips, relative to a window's client
+# origin (its absolute place on the screen, inside any frame a window manager adds).
+click_twips() {
+    local id=$1 left=$2 top=$3 width=$4 height=$5
+    local origin_x origin_y
+    origin_x=$(xwininfo -id "$id" | sed -n 's/^ *Absolute upper-left X: *//p')
+    origin_y=$(xwininfo -id "$id" | sed -n 's/^ *Absolute upper-left Y: *//p')
+    local x=$((origin_x + (left * 2 + width) / (2 * twips_per_pixel)))
+    local y=$((origin_y + (top * 2 + height) / (2 * twips_per_pixel)))
+    # Waiting for the pointer to move would wait for ever where it stands already.
+    unset X Y
+    eval "$(xdotool getmouselocation --shell)"
+    [ "${X:-}x${Y:-}" = "${x}x${y}" ] || xdotool mousemove --sync "$x" "$y"
+    xdotool click 1
+}
+
+click_exit_icon() { click_twips "$1" 17640 9840 525 435; } # Image15
+
+# Waits until a condition holds, for up to 10 s.
+wait_until() {
+    for _ in $(seq 50); do
+        "$@" && return 0
+        sleep 0.2
+    done
+    return 1
+}
+
+wm_state() { xprop -id "$1" WM_STATE 2>/dev/null | sed -n 's/^[[:space:]]*window state: *//p'; }
+is_iconic() { [ "$(wm_state "$1")" = Iconic ]; }
+is_mapped() { xwininfo -id "$1" | grep -q 'Map State: IsViewable'; }
+is_hidden() { xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN; }
+# The window manager's list runs from the bottom of the stack to the top.
+is_above() {
+    local stack
+    stack=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*#//; s/,/ /g')
+    local upper lower position=0 i
+    for i in $stack; do
+        position=$((position + 1))
+        [ $((i)) -eq $(($1)) ] && upper=$position
+        [ $((i)) -eq $(($2)) ] && lower=$position
+    done
+    [ -n "${upper:-}" ] && [ -n "${lower:-}" ] && [ "$upper" -gt "$lower" ]
+}
+is_active() { xprop -root _NET_ACTIVE_WINDOW | grep -qi "$(printf '0x%x' "$1")\$"; }
+restored_in_front() {
+    is_mapped "$1" && [ "$(wm_state "$1")" = Normal ] && ! is_hidden "$1" && is_above "$1" "$2"
+}
+
+main_window=$(wait_for_window 1264x704) \
+    || fail "no window \"$caption\" of 1264x704 showed; shown: $(shown_windows) $(cat "$work/game.log")"
+click_exit_icon "$main_window"
 dialog=$(wait_for_window 625x344) || fail "the exit dialog did not show: $(cat "$work/game.log")"
 kill -0 "$game_pid" 2>/dev/null || fail "the game ended before \"Да\" was clicked"
-click_twips "$dialog" 1920 3840 1815 735 # "Да" (Command1)
+
+if [ -n "$window_manager" ]; then
+    wait_until restored_in_front "$dialog" "$main_window" || fail "the dialog did not open in front"
+    xdotool windowminimize --sync "$dialog"
+    wait_until is_iconic "$dialog" || fail "$window_manager did not minimise the dialog"
+    click_exit_icon "$main_window"
+    wait_until restored_in_front "$dialog" "$main_window" \
+        || fail "the exit icon left the dialog minimised or behind: state $(wm_state "$dialog"), $(xprop -id "$dialog" _NET_WM_STATE)"
+    wait_until is_active "$dialog" || fail "the restored dialog is not the active window"
+    # "Да" holds the dialog's focus; Enter, typed as on a keyboard, presses it.
+    xdotool key Return
+else
+    click_twips "$dialog" 1920 3840 1815 735 # "Да" (Command1)
+fi
 
 for _ in $(seq 100); do
     kill -0 "$game_pid" 2>/dev/null || break
@@ -84,4 +167,4 @@ wait "$game_pid"
 status=$?
 game_pid=""
 [ "$status" -eq 0 ] || fail "the game ended with status $status: $(cat "$work/game.log")"
-echo "the game ended with status 0 after the exit icon and \"Да\""
+echo "the game ended with status 0 after the exit icon and \"Да\"${window_manager:+ under $window_manager}"

@@ -2,6 +2,7 @@
 
 #include "game/form1_design.h"
 
+#include <QApplication>
 #include <QTest>
 
 // Choosing and confirming an answer, and the close that scores it, moves the token,
@@ -21,6 +22,10 @@ private slots:
     void nineteenthRightIsCountedAndTheWinnerShowsAtTheNextClose_data();
     void nineteenthRightIsCountedAndTheWinnerShowsAtTheNextClose();
     void tokensWalkTheirPathsAndBothPlayersCanWin();
+    void panelButtonsTakeTheKeysOfTheFocus_data();
+    void panelButtonsTakeTheKeysOfTheFocus();
+    void doubleClickOnCloseStartsNoTurnOfTheTokenBeneath_data();
+    void doubleClickOnCloseStartsNoTurnOfTheTokenBeneath();
 };
 
 namespace {
@@ -306,6 +311,111 @@ void TestAnswerAndClose::tokensWalkTheirPathsAndBothPlayersCanWin()
         QCOMPARE(p.token->twips(), p.stepPlace(19));
     }
     QCOMPARE(form.questionBank().openSlots(), 103 - slot);
+}
+
+void TestAnswerAndClose::panelButtonsTakeTheKeysOfTheFocus_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("Space") << Qt::Key_Space << Qt::KeyboardModifiers();
+    QTest::newRow("Enter") << Qt::Key_Return << Qt::KeyboardModifiers();
+    QTest::newRow("keypad Enter") << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier);
+}
+
+void TestAnswerAndClose::panelButtonsTakeTheKeysOfTheFocus()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    TurnDriver game;
+    Form1 &form = *game.form;
+    QVERIFY(QTest::qWaitForWindowActive(form.windowHandle()));
+    const auto press = [&] { QTest::keyClick(form.windowHandle(), key, modifiers); };
+    game.click(form.Image8);
+    game.catchRoamingPicture(30);
+    const int right = game.rightOption();
+    game.chooseOption(right);
+
+    // On the chosen option the key presses no button.
+    QCOMPARE(QApplication::focusWidget(), form.Option1(right));
+    game.random.push(0.25f);
+    game.random.clearLog();
+    press();
+    QVERIFY(form.Command1->isEnabled());
+    QVERIFY(!form.Image3->isVisible());
+    QCOMPARE(game.random.calls(), QStringList());
+
+    for (int tab = 0; tab < 3 && QApplication::focusWidget() != form.Command1; ++tab)
+        QTest::keyClick(form.windowHandle(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form.Command1);
+    press();
+    QVERIFY(form.Image3->isVisible());
+    QVERIFY(!form.Command1->isEnabled());
+    QCOMPARE(game.random.calls(), (QStringList { "reseed", "draw" }));
+    // "Потвърди" gave the focus on to "затвори" as it was disabled.
+    QCOMPARE(QApplication::focusWidget(), form.Command3);
+
+    // Sent to the disabled "Потвърди" itself, the key does nothing.
+    game.random.clearLog();
+    QTest::keyClick(form.Command1, key, modifiers);
+    QCOMPARE(game.random.calls(), QStringList());
+    QVERIFY(form.Frame1->isVisible());
+
+    press();
+    QVERIFY(!form.Frame1->isVisible());
+    QCOMPARE(form.RightCount1, qint16(1));
+    QVERIFY(form.Image9->isEnabled() && !form.Image8->isEnabled());
+
+    // Nothing shown holds the focus now: the key starts nothing.
+    press();
+    QVERIFY(!form.Frame1->isVisible());
+    QVERIFY(!form.Timer1.isEnabled());
+    QCOMPARE(form.RightCount1, qint16(1));
+    QCOMPARE(game.random.calls(), QStringList());
+}
+
+void TestAnswerAndClose::doubleClickOnCloseStartsNoTurnOfTheTokenBeneath_data()
+{
+    QTest::addColumn<bool>("asEvents");
+    QTest::newRow("double click") << false;
+    QTest::newRow("press, release, double click, release") << true;
+}
+
+// Player 2's token on step 7 lies under "затвори": the close of player 1's turn hands
+// the turn to that token, and the second press of a double click must not start it.
+void TestAnswerAndClose::doubleClickOnCloseStartsNoTurnOfTheTokenBeneath()
+{
+    QFETCH(bool, asEvents);
+    TurnDriver game;
+    Form1 &form = *game.form;
+    int slot = 0;
+    for (int step = 1; step <= 7; ++step) {
+        if (step > 1)
+            game.playTurn(form.Image8, ++slot, Answer::Wrong);
+        game.playTurn(form.Image9, ++slot, Answer::Right);
+    }
+    game.click(form.Image8);
+    game.catchRoamingPicture(++slot);
+    game.chooseOption(game.rightOption());
+    game.confirm();
+    const QPoint close = form.Command3->mapTo(&form, form.Command3->rect().center());
+    QCOMPARE(form.controlAt(close), form.Image9);
+    int closes = 0;
+    QObject::connect(form.Command3, &QAbstractButton::clicked, [&] { ++closes; });
+
+    if (asEvents)
+        doubleClickEventsAt(&form, close);
+    else
+        doubleClickWindowAt(&form, close);
+
+    QCOMPARE(closes, 1);
+    QCOMPARE(form.RightCount1, qint16(1));
+    QCOMPARE(form.RightCount2, qint16(7));
+    QVERIFY(!form.Frame1->isVisible());
+    // Player 2 may start the next turn, and has not.
+    QVERIFY(form.Image9->isEnabled() && !form.Image8->isEnabled());
+    QVERIFY(!form.Timer1.isEnabled());
+    QVERIFY(!form.Image2->isVisible());
+    QVERIFY(form.Image10->picture().isEmpty());
 }
 
 QTEST_MAIN(TestAnswerAndClose)

@@ -1,7 +1,7 @@
 #include "support/game_fixture.h"
 
+#include "assets/picture_paths.h"
 #include "exit_dialog/form3.h"
-#include "game/picture_paths.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -28,6 +28,10 @@ private slots:
     void dialogTakenAwayOpensAnewInItsDesignState_data();
     void dialogTakenAwayOpensAnewInItsDesignState();
     void resizingMovesAndStretchesNothing();
+    void exitIconBringsAMinimisedDialogBack_data();
+    void exitIconBringsAMinimisedDialogBack();
+    void doubleClickOnTheExitIconClicksItOnce_data();
+    void doubleClickOnTheExitIconClicksItOnce();
 };
 
 namespace {
@@ -318,8 +322,14 @@ void TestExitDialog::dialogInput_data()
     QTest::newRow("click on \"Да\"") << "click Command1" << 1 << true;
     QTest::newRow("click on \"Не\"") << "click Command2" << 0 << false;
     QTest::newRow("Space presses the focused \"Да\"") << "Space" << 1 << true;
+    QTest::newRow("Enter presses the focused \"Да\"") << "Return" << 1 << true;
+    QTest::newRow("keypad Enter presses the focused \"Да\"") << "Enter" << 1 << true;
     QTest::newRow("Tab, then Space presses \"Не\"") << "Tab Space" << 0 << false;
+    QTest::newRow("Tab, then Enter presses \"Не\"") << "Tab Return" << 0 << false;
+    QTest::newRow("Tab, then keypad Enter presses \"Не\"") << "Tab Enter" << 0 << false;
     QTest::newRow("Escape does nothing") << "Escape" << 0 << true;
+    QTest::newRow("Tab, then Escape does nothing") << "Tab Escape" << 0 << true;
+    QTest::newRow("Enter with neither button focused does nothing") << "Unfocus Return" << 0 << true;
     QTest::newRow("click on the question does nothing") << "click Label1" << 0 << true;
     QTest::newRow("click on the picture does nothing") << "click Image1" << 0 << true;
 }
@@ -346,10 +356,17 @@ void TestExitDialog::dialogInput()
         clickInDialog(dialog, QPoint(600, 330));
     else {
         // Keys go through the window system to whatever holds the focus.
-        for (const QString &key : input.split(u' '))
-            QTest::keyClick(dialog->windowHandle(), key == u"Tab" ? Qt::Key_Tab
-                                                   : key == u"Space" ? Qt::Key_Space
-                                                                     : Qt::Key_Escape);
+        for (const QString &key : input.split(u' ')) {
+            if (key == u"Unfocus")
+                dialog->focusWidget()->clearFocus();
+            else if (key == u"Enter")
+                QTest::keyClick(dialog->windowHandle(), Qt::Key_Enter, Qt::KeypadModifier);
+            else
+                QTest::keyClick(dialog->windowHandle(), key == u"Tab"      ? Qt::Key_Tab
+                                                       : key == u"Space"  ? Qt::Key_Space
+                                                       : key == u"Return" ? Qt::Key_Return
+                                                                          : Qt::Key_Escape);
+        }
     }
 
     QCOMPARE(game.endRequests, endRequests);
@@ -430,6 +447,72 @@ void TestExitDialog::resizingMovesAndStretchesNothing()
     QCOMPARE(shot.pixelColor(300, 420), background);
     QVERIFY(shot.pixelColor(300, 20) != background);
     QVERIFY(shot.pixelColor(620, 340) != background);
+}
+
+void TestExitDialog::exitIconBringsAMinimisedDialogBack_data()
+{
+    QTest::addColumn<Qt::WindowStates>("before");
+    QTest::newRow("minimised") << Qt::WindowStates(Qt::WindowMinimized);
+    QTest::newRow("minimised from maximised") << (Qt::WindowMaximized | Qt::WindowMinimized);
+}
+
+void TestExitDialog::exitIconBringsAMinimisedDialogBack()
+{
+    QFETCH(Qt::WindowStates, before);
+
+    GameFixture game;
+    clickExitIcon(game);
+    Form3 *dialog = dialogOf(game);
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    const QRect place = dialog->geometry();
+    dialog->setWindowState(before);
+    QTRY_VERIFY(dialog->isMinimized());
+    game.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(game.form.get()));
+
+    clickExitIcon(game);
+
+    // The same dialog, shown as it was before it was minimised, and in front.
+    QCOMPARE(dialogOf(game), dialog);
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(dialog->windowState() & ~Qt::WindowActive, before & ~Qt::WindowMinimized);
+    QCOMPARE(dialog->windowHandle()->windowStates(), before & ~Qt::WindowMinimized);
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    if (!before.testFlag(Qt::WindowMaximized))
+        QCOMPARE(dialog->geometry(), place);
+    QCOMPARE(QApplication::focusWidget(), dialog->Command1);
+    QCOMPARE(shownDialogs(), 1);
+    QCOMPARE(game.endRequests, 0);
+}
+
+void TestExitDialog::doubleClickOnTheExitIconClicksItOnce_data()
+{
+    QTest::addColumn<bool>("asEvents");
+    QTest::newRow("double click") << false;
+    QTest::newRow("press, release, double click, release") << true;
+}
+
+void TestExitDialog::doubleClickOnTheExitIconClicksItOnce()
+{
+    QFETCH(bool, asEvents);
+
+    GameFixture game;
+    Form1 &form = *game.form;
+    int clicks = 0;
+    const auto click = form.Image15->onClick;
+    form.Image15->onClick = [&] { ++clicks; click(); };
+    const QPoint icon = centreOf(form.Image15);
+    if (asEvents)
+        doubleClickEventsAt(&form, icon);
+    else
+        doubleClickWindowAt(&form, icon);
+
+    QCOMPARE(clicks, 1);
+    Form3 *dialog = dialogOf(game);
+    QVERIFY(dialog && dialog->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    QCOMPARE(shownDialogs(), 1);
+    QCOMPARE(game.endRequests, 0);
 }
 
 QTEST_MAIN(TestExitDialog)

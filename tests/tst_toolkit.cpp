@@ -1,4 +1,5 @@
 #include "toolkit/after_first_frame.h"
+#include "toolkit/command_button.h"
 #include "toolkit/game_font.h"
 #include "toolkit/gif_decoder.h"
 #include "toolkit/image_control.h"
@@ -32,6 +33,10 @@ private slots:
     void workAfterFirstFrameRunsOnceWhenTheWindowHasBeenPainted();
     void gameFontFallsBackToTheCarriedCyrillicFont_data();
     void gameFontFallsBackToTheCarriedCyrillicFont();
+    void doubleClickOnAWindowlessControlRaisesOneClick_data();
+    void doubleClickOnAWindowlessControlRaisesOneClick();
+    void commandButtonTakesTheKeysOnlyWhileFocused_data();
+    void commandButtonTakesTheKeysOnlyWhileFocused();
 };
 
 namespace {
@@ -253,6 +258,133 @@ void TestToolkit::gameFontFallsBackToTheCarriedCyrillicFont()
     QCOMPARE(info.pixelSize(), pixels);
     for (QChar letter : QStringLiteral("ПОБЕДИТЕЛ изход Потвърди"))
         QVERIFY2(QFontMetrics(font).inFont(letter), qPrintable(QString(letter)));
+}
+
+void TestToolkit::doubleClickOnAWindowlessControlRaisesOneClick_data()
+{
+    // What the mouse does at the control's centre: "click", "double" (two clicks as
+    // quick as a double click, which Qt turns into press, release, double click,
+    // release) or "events" (that sequence sent to the surface itself).
+    QTest::addColumn<QStringList>("mouse");
+    QTest::addColumn<int>("clicks");
+    QTest::newRow("one click") << QStringList { "click" } << 1;
+    QTest::newRow("two slow clicks") << QStringList { "click", "click" } << 2;
+    QTest::newRow("double click") << QStringList { "double" } << 1;
+    QTest::newRow("double click as events") << QStringList { "events" } << 1;
+    QTest::newRow("triple click: a double click, then a click") << QStringList { "double", "click" } << 2;
+    QTest::newRow("two double clicks") << QStringList { "double", "double" } << 2;
+}
+
+void TestToolkit::doubleClickOnAWindowlessControlRaisesOneClick()
+{
+    QFETCH(QStringList, mouse);
+    QFETCH(int, clicks);
+    Surface surface;
+    surface.resize(200, 100);
+    auto *image = surface.addControl<ImageControl>(TwipsRect { 150, 150, 1200, 900 }, QStringLiteral("Image"),
+                                                   -1, Picture());
+    int raised = 0;
+    image->onClick = [&] { ++raised; };
+    surface.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&surface));
+
+    const QPoint centre = image->pixelRect().center();
+    for (const QString &action : mouse) {
+        if (action == u"click") {
+            QTest::mouseClick(surface.windowHandle(), Qt::LeftButton, {}, centre);
+        } else if (action == u"double") {
+            QTest::mouseDClick(surface.windowHandle(), Qt::LeftButton, {}, centre);
+        } else {
+            QTest::mousePress(&surface, Qt::LeftButton, {}, centre);
+            QTest::mouseRelease(&surface, Qt::LeftButton, {}, centre);
+            QTest::mouseDClick(&surface, Qt::LeftButton, {}, centre);
+            QTest::mouseRelease(&surface, Qt::LeftButton, {}, centre);
+        }
+    }
+    QCOMPARE(raised, clicks);
+}
+
+void TestToolkit::commandButtonTakesTheKeysOnlyWhileFocused_data()
+{
+    // Keys go to the focus, held by "first" unless a row moves it; "sent to first"
+    // bypasses the focus, as a key sent to a disabled button would.
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<int>("firstClicks");
+    QTest::addColumn<int>("secondClicks");
+    QTest::newRow("Space") << "" << "Space" << 1 << 0;
+    QTest::newRow("Enter") << "" << "Return" << 1 << 0;
+    QTest::newRow("keypad Enter") << "" << "Enter" << 1 << 0;
+    QTest::newRow("Escape") << "" << "Escape" << 0 << 0;
+    QTest::newRow("a letter") << "" << "A" << 0 << 0;
+    QTest::newRow("Enter, the focus on the other") << "focus second" << "Return" << 0 << 1;
+    QTest::newRow("Enter, no button focused") << "focus none" << "Return" << 0 << 0;
+    QTest::newRow("Enter sent to a disabled button") << "disable first" << "Return" << 0 << 0;
+    QTest::newRow("Enter held, then Escape") << "" << "Return down, Escape, Return up" << 0 << 0;
+    QTest::newRow("Enter held: clicks on its release") << "" << "Return down" << 0 << 0;
+}
+
+void TestToolkit::commandButtonTakesTheKeysOnlyWhileFocused()
+{
+    QFETCH(QString, setup);
+    QFETCH(QString, keys);
+    QFETCH(int, firstClicks);
+    QFETCH(int, secondClicks);
+
+    QWidget window;
+    window.resize(300, 100);
+    window.setFocusPolicy(Qt::StrongFocus);
+    const QFont font;
+    auto *first = new CommandButton(&window, TwipsRect { 150, 150, 1500, 600 }, QStringLiteral("first"), font);
+    auto *second = new CommandButton(&window, TwipsRect { 2250, 150, 1500, 600 }, QStringLiteral("second"), font);
+    int clicks[2] = { 0, 0 };
+    QObject::connect(first, &QAbstractButton::clicked, [&] { ++clicks[0]; });
+    QObject::connect(second, &QAbstractButton::clicked, [&] { ++clicks[1]; });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    first->setFocus();
+    QWidget *target = nullptr;
+    if (setup == u"focus second")
+        second->setFocus();
+    else if (setup == u"focus none")
+        window.setFocus();
+    else if (setup == u"disable first") {
+        first->setEnabled(false);
+        target = first;
+    }
+    QVERIFY(!first->isDefault() && !first->autoDefault());
+
+    const auto keyOf = [](QStringView name) {
+        if (name.startsWith(u"Return"))
+            return std::pair { Qt::Key_Return, Qt::KeyboardModifiers() };
+        if (name == u"Enter")
+            return std::pair { Qt::Key_Enter, Qt::KeyboardModifiers(Qt::KeypadModifier) };
+        if (name == u"Space")
+            return std::pair { Qt::Key_Space, Qt::KeyboardModifiers() };
+        if (name == u"Escape")
+            return std::pair { Qt::Key_Escape, Qt::KeyboardModifiers() };
+        return std::pair { Qt::Key_A, Qt::KeyboardModifiers() };
+    };
+    for (const QString &step : keys.split(QStringLiteral(", "))) {
+        const auto [key, modifiers] = keyOf(step);
+        if (target)
+            QTest::keyClick(target, key, modifiers);
+        else if (step.endsWith(u" down"))
+            QTest::keyPress(window.windowHandle(), key, modifiers);
+        else if (step.endsWith(u" up"))
+            QTest::keyRelease(window.windowHandle(), key, modifiers);
+        else
+            QTest::keyClick(window.windowHandle(), key, modifiers);
+    }
+    QCOMPARE(clicks[0], firstClicks);
+    QCOMPARE(clicks[1], secondClicks);
+    if (keys == u"Return down") {
+        // Held down, the button shows pressed and clicks only when the key comes up.
+        QVERIFY(first->isDown());
+        QTest::keyRelease(window.windowHandle(), Qt::Key_Return);
+        QCOMPARE(clicks[0], 1);
+        QVERIFY(!first->isDown());
+    }
 }
 
 QTEST_MAIN(TestToolkit)

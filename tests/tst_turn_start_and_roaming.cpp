@@ -24,6 +24,8 @@ private slots:
     void lookTickGivesOneOfTheFourLooks();
     void ticksRepaintOnlyWhatChanged();
     void laterTurnShowsThePictureWhereItWasCaught();
+    void doubleClickRunsTheHandlerOnce_data();
+    void doubleClickRunsTheHandlerOnce();
 };
 
 namespace {
@@ -285,6 +287,66 @@ void TestTurnStartAndRoaming::laterTurnShowsThePictureWhereItWasCaught()
     QCOMPARE(form.Image2->left(), 4000.0f);
     QCOMPARE(form.Image2->top(), 0.0f);
     QCOMPARE(form.Image2->picture(), form.Form2().Image3(2));
+}
+
+void TestTurnStartAndRoaming::doubleClickRunsTheHandlerOnce_data()
+{
+    // The roaming picture is double-clicked where it lies out of the question panel's
+    // place, so the second press, after the catch has opened the panel, reaches it too.
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("phase");
+    QTest::addColumn<bool>("asEvents");
+    for (const bool asEvents : { false, true }) {
+        const char *how = asEvents ? "press, release, double click, release" : "double click";
+        QTest::addRow("token 1 at start-up, %s", how) << "Image8" << "start-up" << asEvents;
+        QTest::addRow("token 2 at start-up, %s", how) << "Image9" << "start-up" << asEvents;
+        QTest::addRow("active token while chasing, %s", how) << "Image8" << "chase" << asEvents;
+        QTest::addRow("roaming picture out on the left, %s", how) << "Image2" << "chase" << asEvents;
+        QTest::addRow("roaming picture out of the open panel, %s", how) << "Image2" << "panel open" << asEvents;
+    }
+}
+
+void TestTurnStartAndRoaming::doubleClickRunsTheHandlerOnce()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, phase);
+    QFETCH(bool, asEvents);
+    TurnDriver game;
+    Form1 &form = *game.form;
+    if (phase != u"start-up")
+        game.click(form.Image8);
+    if (phase == u"panel open")
+        game.catchRoamingPicture(40, 17000);
+    else if (control == u"Image2")
+        game.moveRoamingPicture(0, 500);
+    game.queueQuestion(41);
+
+    ImageControl *target = control == u"Image8" ? form.Image8 : control == u"Image9" ? form.Image9 : form.Image2;
+    int runs = 0;
+    const auto handler = target->onClick;
+    target->onClick = [&] { ++runs; handler(); };
+    QPoint point = centreOf(target);
+    if (target == form.Image2) {
+        // Beside the panel's place: left of it, or right of it.
+        const float panelLeft = TurnDriver::panelLeft;
+        const float panelRight = TurnDriver::panelRight;
+        const TwipsRect at = target->twips();
+        const float x = at.left < panelLeft ? (at.left + panelLeft) / 2 : (panelRight + at.left + at.width) / 2;
+        point = pixelAtTwips(x, at.top + at.height / 2);
+    }
+    QCOMPARE(form.controlAt(point), target);
+
+    if (asEvents)
+        doubleClickEventsAt(&form, point);
+    else
+        doubleClickWindowAt(&form, point);
+
+    QCOMPARE(runs, 1);
+    QCOMPARE(form.Image8->isEnabled(), control != u"Image9");
+    QCOMPARE(form.Image9->isEnabled(), control == u"Image9");
+    QCOMPARE(form.Frame1->isVisible(), control == u"Image2");
+    // Only a catch from the chase draws a question.
+    QCOMPARE(game.random.scriptedLeft(), control == u"Image2" && phase == u"chase" ? 0 : 1);
 }
 
 QTEST_MAIN(TestTurnStartAndRoaming)

@@ -32,6 +32,10 @@ void Form::showCentred()
             setGeometry(client);
         }
     }
+    // A minimised window comes back as it was before, maximised or not: shown but
+    // minimised, it would be nowhere on the screen.
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();

@@ -11,6 +11,7 @@ public:
 
     Form(const QString &caption, float clientWidthTwips, float clientHeightTwips, ControlBox controlBox);
 
-    // Shows the window in front, centred on the screen it is on.
+    // Shows the window in front, centred on the screen when it was hidden, and restored
+    // when it was minimised.
     void showCentred();
 };

@@ -107,3 +107,11 @@ void Surface::mouseReleaseEvent(QMouseEvent *event)
     if (pressed->isEnabled() && pressed->onClick)
         pressed->onClick();
 }
+
+// The second press of a double click arrives as this event in place of a press. A
+// double click has no handler: its first press and release were the Click, and the
+// second press starts none.
+void Surface::mouseDoubleClickEvent(QMouseEvent *)
+{
+    m_pressed = nullptr;
+}

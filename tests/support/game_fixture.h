@@ -21,6 +21,29 @@ inline void clickWindowAt(QWidget *window, QPoint pixel)
     QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(window, pixel));
 }
 
+// Double-clicks a window at a point of its client area through the window system: two
+// clicks close enough in time, which Qt delivers as press, release, double click, release.
+inline void doubleClickWindowAt(QWidget *window, QPoint pixel)
+{
+    QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, pixel);
+}
+
+// The events of a double click, each sent to the child window under the point at the
+// time it arrives: the first click may have changed what lies there.
+inline void doubleClickEventsAt(QWidget *window, QPoint pixel)
+{
+    const auto targetAt = [window, pixel] {
+        QWidget *target = window->childAt(pixel);
+        return target ? target : window;
+    };
+    QWidget *first = targetAt();
+    QTest::mousePress(first, Qt::LeftButton, {}, first->mapFrom(window, pixel));
+    QTest::mouseRelease(first, Qt::LeftButton, {}, first->mapFrom(window, pixel));
+    QWidget *second = targetAt();
+    QTest::mouseDClick(second, Qt::LeftButton, {}, second->mapFrom(window, pixel));
+    QTest::mouseRelease(second, Qt::LeftButton, {}, second->mapFrom(window, pixel));
+}
+
 inline QPoint pixelAtTwips(float x, float y)
 {
     return QPoint(twipsToPixels(x), twipsToPixels(y));

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-// The embedded pictures, by role.
+// The embedded pictures, by role: what the game and the exit dialog show.
 namespace PicturePaths {
 inline const QString board = QStringLiteral(":/board.gif");
 inline const QString overlay = QStringLiteral(":/overlay.gif");
