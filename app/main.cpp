@@ -4,6 +4,7 @@
 
 int main(int argc, char *argv[])
 {
+    GameProgram::decodePicturesAhead();
     QApplication app(argc, argv);
     GameProgram program;
     program.form1().start();

@@ -217,6 +217,8 @@ private slots:
     void decodedPixelsFollowTheirPaletteIndexWithOnly255Transparent();
     void gameDecoderGivesThePluginsPixels_data();
     void gameDecoderGivesThePluginsPixels();
+    void scaledDecodeLooksLikeQtSmoothScaling_data();
+    void scaledDecodeLooksLikeQtSmoothScaling();
     void whiteDrawingsUseTheOpaqueWhiteEntry_data();
     void whiteDrawingsUseTheOpaqueWhiteEntry();
     void transparentShareIsNearItsIntendedShare_data();
@@ -331,6 +333,68 @@ void TestPictures::gameDecoderGivesThePluginsPixels()
     QVERIFY(!own.isNull());
     QCOMPARE(own.format(), QImage::Format_ARGB32_Premultiplied);
     QCOMPARE(own, decoded(name).convertToFormat(QImage::Format_ARGB32_Premultiplied));
+}
+
+void TestPictures::scaledDecodeLooksLikeQtSmoothScaling_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("worstLimit");
+    // The sizes the window shows them at first, then others. Qt's own arithmetic drifts a
+    // little more where many pixels make one.
+    QTest::newRow("board as shown") << "board.gif" << QSize(1296, 700) << 4;
+    QTest::newRow("overlay as shown") << "overlay.gif" << QSize(1296, 700) << 4;
+    QTest::newRow("stored background A as shown") << "background_a.gif" << QSize(1296, 700) << 4;
+    QTest::newRow("stored background B as shown") << "background_b.gif" << QSize(1296, 700) << 4;
+    QTest::newRow("stored background C as shown") << "background_c.gif" << QSize(1296, 700) << 4;
+    QTest::newRow("first player's token as shown") << "token_player1.gif" << QSize(73, 161) << 4;
+    QTest::newRow("second player's token as shown") << "token_player2.gif" << QSize(69, 145) << 4;
+    QTest::newRow("pointer as shown on the board") << "pointer.gif" << QSize(137, 177) << 4;
+    QTest::newRow("open book as shown") << "open_book.gif" << QSize(313, 177) << 4;
+    QTest::newRow("wrong mark as the exit icon") << "wrong_mark.gif" << QSize(35, 29) << 4;
+    QTest::newRow("push button as the roaming picture") << "look3_push_button.gif" << QSize(84, 102) << 4;
+    QTest::newRow("overlay squeezed down only") << "overlay.gif" << QSize(1600, 451) << 4;
+    QTest::newRow("overlay narrowed only") << "overlay.gif" << QSize(799, 900) << 4;
+    QTest::newRow("board at a tenth") << "board.gif" << QSize(160, 90) << 5;
+}
+
+// The board pictures are decoded and scaled in one pass by the game's own area filter;
+// it must look like Qt's smooth scaling of the whole picture, transparent edges included.
+void TestPictures::scaledDecodeLooksLikeQtSmoothScaling()
+{
+    QFETCH(QString, name);
+    QFETCH(QSize, size);
+    QFETCH(int, worstLimit);
+    const QImage own = GifDecoder::decodeScaled(resourceBytes(name), size);
+    QCOMPARE(own.size(), size);
+    QCOMPARE(own.format(), QImage::Format_ARGB32_Premultiplied);
+    const QImage qt = decoded(name)
+                          .convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                          .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    double total = 0;
+    int worst = 0;
+    QPoint worstAt;
+    for (int y = 0; y < size.height(); ++y) {
+        const auto *a = reinterpret_cast<const QRgb *>(own.constScanLine(y));
+        const auto *b = reinterpret_cast<const QRgb *>(qt.constScanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            // Premultiplied: no channel above the alpha.
+            const int alpha = qAlpha(a[x]);
+            if (qRed(a[x]) > alpha || qGreen(a[x]) > alpha || qBlue(a[x]) > alpha)
+                QFAIL(qPrintable(QStringLiteral("pixel %1,%2 is %3").arg(x).arg(y).arg(a[x], 8, 16)));
+            for (int shift = 0; shift < 32; shift += 8) {
+                const int difference = std::abs(int((a[x] >> shift) & 0xff) - int((b[x] >> shift) & 0xff));
+                total += difference;
+                if (difference > worst) {
+                    worst = difference;
+                    worstAt = QPoint(x, y);
+                }
+            }
+        }
+    }
+    const double mean = total / (4.0 * size.width() * size.height());
+    QVERIFY2(mean < 0.5 && worst <= worstLimit, qPrintable(QStringLiteral("mean difference %1, worst %2 at %3,%4")
+                                                      .arg(mean).arg(worst).arg(worstAt.x()).arg(worstAt.y())));
 }
 
 void TestPictures::whiteDrawingsUseTheOpaqueWhiteEntry_data()

@@ -118,6 +118,19 @@ QImage scaledImage(const QImage &source, QSize devicePixels)
     return source.scaled(devicePixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
+// A GIF shown smaller than its own size is scaled while it is decoded, and never held
+// whole; anything else is decoded whole and scaled by Qt.
+QImage decodeAt(const QString &path, QSize devicePixels)
+{
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) {
+        QImage gif = GifDecoder::decodeScaled(file.readAll(), devicePixels);
+        if (!gif.isNull())
+            return gif;
+    }
+    return scaledImage(decode(path), devicePixels);
+}
+
 } // namespace
 
 Picture Picture::fromResource(const QString &path)
@@ -174,10 +187,16 @@ QPixmap Picture::scaled(QSize devicePixels) const
     } else {
         // Only the scaled picture is kept: the decoded one is dropped, and decoded again
         // in the rare case that the picture is wanted at another size.
-        scaled = scaledImage(m_data->decoded ? m_data->image : decode(m_data->path), devicePixels);
+        scaled = m_data->decoded ? scaledImage(m_data->image, devicePixels) : decodeAt(m_data->path, devicePixels);
     }
     if (scaled.isNull())
         return QPixmap();
+    // A large picture prepared at another size is one decoded ahead for a device pixel
+    // ratio the screen turned out not to have: no control will ask for it.
+    for (auto it = prepared.begin(); it != prepared.end();) {
+        const bool large = qint64(std::get<1>(it->first)) * std::get<2>(it->first) * 4 >= largePictureBytes;
+        it = std::get<0>(it->first) == m_data->serial && large ? prepared.erase(it) : std::next(it);
+    }
     // A large picture that no control shows any more, such as the board after the first
     // confirm, is dropped; small ones stay, as the roaming picture's looks come back often.
     for (auto it = pixmaps.begin(); it != pixmaps.end();) {
@@ -199,7 +218,7 @@ void Picture::prepare(QSize devicePixels) const
     if (scaledPictures().count(key) || prepared.count(key))
         return;
     auto task = std::make_shared<std::packaged_task<QImage()>>(
-        [path = m_data->path, devicePixels] { return scaledImage(decode(path), devicePixels); });
+        [path = m_data->path, devicePixels] { return decodeAt(path, devicePixels); });
     prepared.emplace(key, task->get_future().share());
     // The largest pictures take longest, so they start first.
     const int priority = int(qMin<qint64>(qint64(devicePixels.width()) * devicePixels.height() / 1024, 1 << 20));
