@@ -1,5 +1,7 @@
 #include "toolkit/box_scaler.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr quint64 evenLanes = 0x0000ffff0000ffffull;
@@ -32,14 +34,22 @@ BoxScaler::BoxScaler(const std::array<QRgb, 256> &colours, QSize source, QSize t
     m_acrossRow.fill(-1);
 }
 
-const quint64 *BoxScaler::acrossRow(const uchar *indices, int y)
+int BoxScaler::mostRowsRead() const
+{
+    int most = 0;
+    for (int row = 0; row < m_vertical.targetLength(); ++row)
+        most = std::max(most, int(m_vertical.end(row) - m_vertical.begin(row)));
+    return most;
+}
+
+const quint64 *BoxScaler::acrossRow(const uchar *ring, int ringRows, int y)
 {
     const size_t slot = size_t(y % cachedRows);
     quint64 *out = m_across[slot].data();
     if (m_acrossRow[slot] == y)
         return out;
     m_acrossRow[slot] = y;
-    const uchar *line = indices + qsizetype(y) * m_sourceWidth;
+    const uchar *line = ring + qsizetype(y % ringRows) * m_sourceWidth;
     const int width = m_horizontal.targetLength();
     // Weights add up to 256 and a channel is at most 255, so no lane overflows.
     for (int x = 0; x < width; ++x) {
@@ -51,14 +61,14 @@ const quint64 *BoxScaler::acrossRow(const uchar *indices, int y)
     return out;
 }
 
-void BoxScaler::scaleRow(const uchar *indices, int row, QRgb *out)
+void BoxScaler::scaleRow(const uchar *ring, int ringRows, int row, QRgb *out)
 {
     const int width = m_horizontal.targetLength();
     quint64 *blueRed = m_blueRed.data();
     quint64 *greenAlpha = m_greenAlpha.data();
     bool first = true;
     for (const BoxFilter::Tap *tap = m_vertical.begin(row); tap != m_vertical.end(row); ++tap) {
-        const quint64 *across = acrossRow(indices, tap->source);
+        const quint64 *across = acrossRow(ring, ringRows, tap->source);
         const quint64 weight = quint64(tap->weight);
         // 16-bit lanes widened to 32 bits: a channel times 65536 at most fits.
         if (first) {

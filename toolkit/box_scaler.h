@@ -21,12 +21,15 @@ public:
 
     // How many source rows from the top target row `row` reads.
     int sourceRowsFor(int row) const { return m_vertical.lastSource(row) + 1; }
-    // Writes target row `row` to `out` from the picture's indices, rows end to end.
-    void scaleRow(const uchar *indices, int row, QRgb *out);
+    // The most source rows that one target row reads.
+    int mostRowsRead() const;
+    // Writes target row `row` to `out` from the picture's indices, kept in a ring of
+    // `ringRows` rows: source row y is ring row y % ringRows.
+    void scaleRow(const uchar *ring, int ringRows, int row, QRgb *out);
 
 private:
     // Source row y scaled across: four 16-bit lanes a pixel, each a channel times 256.
-    const quint64 *acrossRow(const uchar *indices, int y);
+    const quint64 *acrossRow(const uchar *ring, int ringRows, int y);
 
     // Each colour's channels spread into 16-bit lanes: blue, green, red, alpha.
     std::array<quint64, 256> m_spread {};

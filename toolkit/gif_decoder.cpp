@@ -4,20 +4,20 @@
 #include "toolkit/gif_frame.h"
 #include "toolkit/lzw_decoder.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace {
 
 QImage imageFor(const GifFrame &frame, QSize size)
 {
-    QImage image(size, frame.hasTransparency ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
-    return image;
+    return QImage(size, frame.hasTransparency ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
 }
 
-// Room for every index of the picture, left uninitialised: the decoder writes each once.
-std::unique_ptr<uchar[]> indexBuffer(QSize size)
+// Rows of indices, left uninitialised: the decoder writes each index before it is read.
+std::unique_ptr<uchar[]> indexRows(const GifFrame &frame, int rows)
 {
-    return std::unique_ptr<uchar[]>(new uchar[size_t(size.width()) * size_t(size.height()) + LzwDecoder::padding]);
+    return std::unique_ptr<uchar[]>(new uchar[size_t(frame.size.width()) * size_t(rows)]);
 }
 
 } // namespace
@@ -27,18 +27,19 @@ QImage GifDecoder::decode(const QByteArray &bytes)
     const std::optional<GifFrame> frame = GifFrame::read(bytes);
     if (!frame)
         return {};
-    const qsizetype count = qsizetype(frame->size.width()) * frame->size.height();
-    const auto indices = indexBuffer(frame->size);
-    LzwDecoder lzw(frame->data, frame->minimumCodeSize, indices.get(), count);
-    if (!lzw.decodeUntil(count))
+    const int width = frame->size.width();
+    const int height = frame->size.height();
+    const auto indices = indexRows(*frame, height);
+    LzwDecoder lzw(*frame, indices.get(), height);
+    if (!lzw.decodeUntil(qsizetype(width) * height))
         return {};
     QImage image = imageFor(*frame, frame->size);
     if (image.isNull())
         return {};
-    for (int y = 0; y < image.height(); ++y) {
-        const uchar *from = indices.get() + qsizetype(y) * image.width();
+    for (int y = 0; y < height; ++y) {
+        const uchar *from = indices.get() + qsizetype(y) * width;
         auto *to = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x)
+        for (int x = 0; x < width; ++x)
             to[x] = frame->colours[from[x]];
     }
     return image;
@@ -46,25 +47,28 @@ QImage GifDecoder::decode(const QByteArray &bytes)
 
 QImage GifDecoder::decodeScaled(const QByteArray &bytes, QSize size)
 {
-    std::optional<GifFrame> frame = GifFrame::read(bytes);
+    const std::optional<GifFrame> frame = GifFrame::read(bytes);
     if (!frame || size.isEmpty() || size.width() > frame->size.width() || size.height() > frame->size.height())
         return {};
     if (size == frame->size)
         return decode(bytes);
-    const qsizetype count = qsizetype(frame->size.width()) * frame->size.height();
-    const auto indices = indexBuffer(frame->size);
-    LzwDecoder lzw(frame->data, frame->minimumCodeSize, indices.get(), count);
+    const int width = frame->size.width();
     BoxScaler scaler(frame->colours, frame->size, size);
+    // Only the rows that a target row reads are kept, and what one string writes ahead.
+    const int ahead = (LzwDecoder::longestString + width - 1) / width + 1;
+    const int ringRows = std::min(frame->size.height(), scaler.mostRowsRead() + ahead);
+    const auto ring = indexRows(*frame, ringRows);
+    LzwDecoder lzw(*frame, ring.get(), ringRows);
     QImage image = imageFor(*frame, size);
     if (image.isNull())
         return {};
     for (int y = 0; y < size.height(); ++y) {
-        if (!lzw.decodeUntil(qsizetype(scaler.sourceRowsFor(y)) * frame->size.width()))
+        if (!lzw.decodeUntil(qsizetype(scaler.sourceRowsFor(y)) * width))
             return {};
-        scaler.scaleRow(indices.get(), y, reinterpret_cast<QRgb *>(image.scanLine(y)));
+        scaler.scaleRow(ring.get(), ringRows, y, reinterpret_cast<QRgb *>(image.scanLine(y)));
     }
     // The data must hold the whole picture, as for a decode at full size.
-    if (!lzw.decodeUntil(count))
+    if (!lzw.decodeUntil(qsizetype(width) * frame->size.height()))
         return {};
     return image;
 }

@@ -40,18 +40,7 @@ public:
         }
         return has(0);
     }
-    // Joins a chain of data sub-blocks into one run of bytes.
-    bool joinSubBlocks(std::vector<uchar> &out)
-    {
-        for (int length = byte(); length > 0; length = byte()) {
-            const uchar *block = take(length);
-            if (!block)
-                return false;
-            out.insert(out.end(), block, block + length);
-        }
-        return true;
-    }
-    qsizetype left() const { return m_size - m_at; }
+    qsizetype at() const { return m_at; }
 
 private:
     const uchar *m_data;
@@ -126,9 +115,8 @@ std::optional<GifFrame> GifFrame::read(const QByteArray &bytes)
     GifFrame frame;
     frame.size = QSize(width, height);
     frame.minimumCodeSize = in.byte();
-    frame.data.reserve(size_t(in.left()));
-    if (!in.joinSubBlocks(frame.data))
-        return std::nullopt;
+    frame.bytes = bytes;
+    frame.dataAt = in.at();
     frame.hasTransparency = transparent >= 0;
     for (size_t i = 0; i < colours.size(); ++i)
         frame.colours[i] = int(i) == transparent ? 0u : (colours[i] | 0xff000000u);

@@ -6,7 +6,6 @@
 
 #include <array>
 #include <optional>
-#include <vector>
 
 // The one frame of a GIF in the form the game's pictures have: it fills the whole screen
 // and is not interlaced. Its colours are premultiplied, the transparent index's is zero.
@@ -16,8 +15,9 @@ struct GifFrame
     std::array<QRgb, 256> colours {};
     bool hasTransparency = false;
     int minimumCodeSize = 0;
-    // The LZW data, its sub-blocks joined.
-    std::vector<uchar> data;
+    // The whole file, shared, not copied; its LZW data are the sub-blocks from `dataAt`.
+    QByteArray bytes;
+    qsizetype dataAt = 0;
 
     // Nothing for another form or damaged headers.
     static std::optional<GifFrame> read(const QByteArray &bytes);

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QHash>
 #include <QImageReader>
+#include <QResource>
 #include <QThreadPool>
 
 #ifdef __GLIBC__
@@ -90,14 +91,21 @@ std::unordered_map<ScaledKey, std::shared_future<QImage>, ScaledKeyHash> &prepar
     return images;
 }
 
+// A picture file's bytes. An embedded one stored as it is, as pictures are, is read in
+// place: a copy would only be more fresh memory to fault in.
+QByteArray fileBytes(const QString &path)
+{
+    const QResource resource(path);
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression)
+        return QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), resource.size());
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 QImage decode(const QString &path)
 {
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
-        QImage gif = GifDecoder::decode(file.readAll());
-        if (!gif.isNull())
-            return gif;
-    }
+    if (QImage gif = GifDecoder::decode(fileBytes(path)); !gif.isNull())
+        return gif;
     QImageReader reader(path);
     QImage image = reader.read();
     if (image.isNull()) {
@@ -122,12 +130,8 @@ QImage scaledImage(const QImage &source, QSize devicePixels)
 // whole; anything else is decoded whole and scaled by Qt.
 QImage decodeAt(const QString &path, QSize devicePixels)
 {
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
-        QImage gif = GifDecoder::decodeScaled(file.readAll(), devicePixels);
-        if (!gif.isNull())
-            return gif;
-    }
+    if (QImage gif = GifDecoder::decodeScaled(fileBytes(path), devicePixels); !gif.isNull())
+        return gif;
     return scaledImage(decode(path), devicePixels);
 }
 
