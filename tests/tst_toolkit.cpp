@@ -137,6 +137,9 @@ void TestToolkit::damagedGifDecodesToNothing_data()
     QByteArray beyondTable = whole;
     beyondTable[data + 1] = '\xff'; // a code past the codes defined so far
     QTest::newRow("code beyond the table") << beyondTable;
+    QByteArray codeSize = whole;
+    codeSize[data - 1] = '\x0c'; // codes would start wider than 12 bits
+    QTest::newRow("code size out of range") << codeSize;
     QTest::newRow("not a gif") << QByteArray("GIF88a") + whole.mid(6);
 }
 

@@ -115,6 +115,8 @@ std::optional<GifFrame> GifFrame::read(const QByteArray &bytes)
     GifFrame frame;
     frame.size = QSize(width, height);
     frame.minimumCodeSize = in.byte();
+    if (frame.minimumCodeSize < 2 || frame.minimumCodeSize > 8)
+        return std::nullopt;
     frame.bytes = bytes;
     frame.dataAt = in.at();
     frame.hasTransparency = transparent >= 0;

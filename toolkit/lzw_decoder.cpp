@@ -9,12 +9,12 @@ LzwDecoder::LzwDecoder(const GifFrame &frame, uchar *ring, int ringRows)
     , m_ring(ring)
     , m_ringSize(qsizetype(frame.size.width()) * ringRows)
     , m_count(qsizetype(frame.size.width()) * frame.size.height())
-    , m_minimumCodeSize(frame.minimumCodeSize)
-    , m_clearCode(1 << frame.minimumCodeSize)
-    , m_codeSize(frame.minimumCodeSize + 1)
+    , m_minimumCodeSize(qBound(2, frame.minimumCodeSize, 8))
+    , m_clearCode(1 << m_minimumCodeSize)
+    , m_codeSize(m_minimumCodeSize + 1)
     , m_next(m_clearCode + 2)
 {
-    m_damaged = frame.minimumCodeSize < 2 || frame.minimumCodeSize > 8 || m_ringSize <= 0;
+    m_damaged = frame.minimumCodeSize != m_minimumCodeSize || m_ringSize <= 0;
     for (int root = 0; root < m_clearCode && !m_damaged; ++root) {
         m_last[size_t(root)] = m_first[size_t(root)] = uchar(root);
         m_length[size_t(root)] = 1;
