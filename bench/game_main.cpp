@@ -64,6 +64,7 @@ void measureRepaintCost(Form1 &form, ScriptedGame &game, PaintProbe &probe, int 
 //   repaint-cost N   callgrind counts of N ticks of Timer1 and of N full repaints
 int main(int argc, char *argv[])
 {
+    GameProgram::decodePicturesAhead();
     QApplication app(argc, argv);
     GameProgram program;
     Form1 &form1 = program.form1();

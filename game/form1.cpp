@@ -185,6 +185,14 @@ void Form1::connectHandlers()
     QObject::connect(Command3, &QAbstractButton::clicked, this, [this] { Command3_Click(); });
 }
 
+void Form1::decodeShownPicturesAhead()
+{
+    for (const Form1Design::ImageRow &row : Form1Design::images()) {
+        if (row.visible && row.picture)
+            Picture::fromResource(*row.picture).prepare(row.twips.toPixels().size());
+    }
+}
+
 void Form1::start()
 {
     Form_Load();

@@ -33,6 +33,12 @@ public:
     // Start-up: Load, then the window shows centred.
     void start();
 
+    // Starts decoding the pictures that the window shows first, at the size they are
+    // shown at, on worker threads. Callable before the application object exists, so
+    // that they decode beside its start-up; it assumes one device pixel to a pixel, and
+    // at another ratio the window decodes them again at its own size.
+    static void decodeShownPicturesAhead();
+
     void Form_Load();
     void Image8_Click();
     void Image9_Click();

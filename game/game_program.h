@@ -11,6 +11,9 @@ class GameProgram
 public:
     GameProgram();
 
+    // The first thing main() does, before the application object is built.
+    static void decodePicturesAhead() { Form1::decodeShownPicturesAhead(); }
+
     Form1 &form1() { return m_form1; }
 
 private:

@@ -193,10 +193,6 @@ double transparentShare(const QImage &image)
 }
 
 // A column range and the last row of the scene in it; below that row the picture is clear.
-// The board pictures are drawn at 1600 x 900 and stored at 1296 x 700; their transparent
-// parts are cut in the stored picture, each pixel as the drawn pixel under its centre:
-// stored column X shows drawn column floor((X + 0.5) * 1600 / 1296), stored row Y drawn
-// row floor((Y + 0.5) * 900 / 700). Drawn edges below are mapped to stored ones that way.
 struct SceneEdge
 {
     int firstColumn;
@@ -221,6 +217,8 @@ private slots:
     void decodedPixelsFollowTheirPaletteIndexWithOnly255Transparent();
     void gameDecoderGivesThePluginsPixels_data();
     void gameDecoderGivesThePluginsPixels();
+    void scaledDecodeLooksLikeQtSmoothScaling_data();
+    void scaledDecodeLooksLikeQtSmoothScaling();
     void whiteDrawingsUseTheOpaqueWhiteEntry_data();
     void whiteDrawingsUseTheOpaqueWhiteEntry();
     void transparentShareIsNearItsIntendedShare_data();
@@ -238,11 +236,11 @@ void TestPictures::everyPictureDecodesToItsSize_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QSize>("size");
-    QTest::newRow("board") << "board.gif" << QSize(1296, 700);
-    QTest::newRow("overlay") << "overlay.gif" << QSize(1296, 700);
-    QTest::newRow("stored background A") << "background_a.gif" << QSize(1296, 700);
-    QTest::newRow("stored background B") << "background_b.gif" << QSize(1296, 700);
-    QTest::newRow("stored background C") << "background_c.gif" << QSize(1296, 700);
+    QTest::newRow("board") << "board.gif" << QSize(1600, 900);
+    QTest::newRow("overlay") << "overlay.gif" << QSize(1600, 900);
+    QTest::newRow("stored background A") << "background_a.gif" << QSize(1600, 900);
+    QTest::newRow("stored background B") << "background_b.gif" << QSize(1600, 900);
+    QTest::newRow("stored background C") << "background_c.gif" << QSize(1600, 900);
     QTest::newRow("first player's token") << "token_player1.gif" << QSize(203, 446);
     QTest::newRow("second player's token") << "token_player2.gif" << QSize(334, 738);
     QTest::newRow("right mark") << "right_mark.gif" << QSize(299, 231);
@@ -337,6 +335,68 @@ void TestPictures::gameDecoderGivesThePluginsPixels()
     QCOMPARE(own, decoded(name).convertToFormat(QImage::Format_ARGB32_Premultiplied));
 }
 
+void TestPictures::scaledDecodeLooksLikeQtSmoothScaling_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("worstLimit");
+    // The sizes the window shows them at first, then others. Qt's own arithmetic drifts a
+    // little more where many pixels make one.
+    QTest::newRow("board as shown") << "board.gif" << QSize(1296, 700) << 4;
+    QTest::newRow("overlay as shown") << "overlay.gif" << QSize(1296, 700) << 4;
+    QTest::newRow("stored background A as shown") << "background_a.gif" << QSize(1296, 700) << 4;
+    QTest::newRow("stored background B as shown") << "background_b.gif" << QSize(1296, 700) << 4;
+    QTest::newRow("stored background C as shown") << "background_c.gif" << QSize(1296, 700) << 4;
+    QTest::newRow("first player's token as shown") << "token_player1.gif" << QSize(73, 161) << 4;
+    QTest::newRow("second player's token as shown") << "token_player2.gif" << QSize(69, 145) << 4;
+    QTest::newRow("pointer as shown on the board") << "pointer.gif" << QSize(137, 177) << 4;
+    QTest::newRow("open book as shown") << "open_book.gif" << QSize(313, 177) << 4;
+    QTest::newRow("wrong mark as the exit icon") << "wrong_mark.gif" << QSize(35, 29) << 4;
+    QTest::newRow("push button as the roaming picture") << "look3_push_button.gif" << QSize(84, 102) << 4;
+    QTest::newRow("overlay squeezed down only") << "overlay.gif" << QSize(1600, 451) << 4;
+    QTest::newRow("overlay narrowed only") << "overlay.gif" << QSize(799, 900) << 4;
+    QTest::newRow("board at a tenth") << "board.gif" << QSize(160, 90) << 5;
+}
+
+// The board pictures are decoded and scaled in one pass by the game's own area filter;
+// it must look like Qt's smooth scaling of the whole picture, transparent edges included.
+void TestPictures::scaledDecodeLooksLikeQtSmoothScaling()
+{
+    QFETCH(QString, name);
+    QFETCH(QSize, size);
+    QFETCH(int, worstLimit);
+    const QImage own = GifDecoder::decodeScaled(resourceBytes(name), size);
+    QCOMPARE(own.size(), size);
+    QCOMPARE(own.format(), QImage::Format_ARGB32_Premultiplied);
+    const QImage qt = decoded(name)
+                          .convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                          .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    double total = 0;
+    int worst = 0;
+    QPoint worstAt;
+    for (int y = 0; y < size.height(); ++y) {
+        const auto *a = reinterpret_cast<const QRgb *>(own.constScanLine(y));
+        const auto *b = reinterpret_cast<const QRgb *>(qt.constScanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            // Premultiplied: no channel above the alpha.
+            const int alpha = qAlpha(a[x]);
+            if (qRed(a[x]) > alpha || qGreen(a[x]) > alpha || qBlue(a[x]) > alpha)
+                QFAIL(qPrintable(QStringLiteral("pixel %1,%2 is %3").arg(x).arg(y).arg(a[x], 8, 16)));
+            for (int shift = 0; shift < 32; shift += 8) {
+                const int difference = std::abs(int((a[x] >> shift) & 0xff) - int((b[x] >> shift) & 0xff));
+                total += difference;
+                if (difference > worst) {
+                    worst = difference;
+                    worstAt = QPoint(x, y);
+                }
+            }
+        }
+    }
+    const double mean = total / (4.0 * size.width() * size.height());
+    QVERIFY2(mean < 0.5 && worst <= worstLimit, qPrintable(QStringLiteral("mean difference %1, worst %2 at %3,%4")
+                                                      .arg(mean).arg(worst).arg(worstAt.x()).arg(worstAt.y())));
+}
+
 void TestPictures::whiteDrawingsUseTheOpaqueWhiteEntry_data()
 {
     QTest::addColumn<QString>("name");
@@ -365,43 +425,44 @@ void TestPictures::transparentShareIsNearItsIntendedShare_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<double>("percent");
-    QTest::newRow("overlay") << "overlay.gif" << 45.0;
-    QTest::newRow("stored background A") << "background_a.gif" << 38.0;
-    QTest::newRow("stored background B") << "background_b.gif" << 34.0;
-    QTest::newRow("stored background C") << "background_c.gif" << 38.0;
-    QTest::newRow("first player's token") << "token_player1.gif" << 58.0;
-    QTest::newRow("second player's token") << "token_player2.gif" << 61.0;
-    QTest::newRow("right mark") << "right_mark.gif" << 51.0;
-    QTest::newRow("wrong mark") << "wrong_mark.gif" << 27.0;
-    QTest::newRow("pointer") << "pointer.gif" << 46.0;
-    QTest::newRow("open book") << "open_book.gif" << 56.0;
-    QTest::newRow("look 0, blue balloon") << "look0_blue_balloon.gif" << 34.0;
-    QTest::newRow("look 1, red balloon") << "look1_red_balloon.gif" << 33.0;
-    QTest::newRow("look 2, sweet") << "look2_sweet.gif" << 67.0;
-    QTest::newRow("look 3, push button") << "look3_push_button.gif" << 18.0;
+    QTest::addColumn<double>("tolerance");
+    // The board pictures' edges are checked exactly below; their shares closely.
+    QTest::newRow("board") << "board.gif" << 0.1 << 0.02;
+    QTest::newRow("overlay") << "overlay.gif" << 45.0 << 1.0;
+    QTest::newRow("stored background A") << "background_a.gif" << 38.0 << 1.0;
+    QTest::newRow("stored background B") << "background_b.gif" << 34.0 << 1.0;
+    QTest::newRow("stored background C") << "background_c.gif" << 38.0 << 1.0;
+    QTest::newRow("first player's token") << "token_player1.gif" << 58.0 << 3.0;
+    QTest::newRow("second player's token") << "token_player2.gif" << 61.0 << 3.0;
+    QTest::newRow("right mark") << "right_mark.gif" << 51.0 << 3.0;
+    QTest::newRow("wrong mark") << "wrong_mark.gif" << 27.0 << 3.0;
+    QTest::newRow("pointer") << "pointer.gif" << 46.0 << 3.0;
+    QTest::newRow("open book") << "open_book.gif" << 56.0 << 3.0;
+    QTest::newRow("look 0, blue balloon") << "look0_blue_balloon.gif" << 34.0 << 3.0;
+    QTest::newRow("look 1, red balloon") << "look1_red_balloon.gif" << 33.0 << 3.0;
+    QTest::newRow("look 2, sweet") << "look2_sweet.gif" << 67.0 << 3.0;
+    QTest::newRow("look 3, push button") << "look3_push_button.gif" << 18.0 << 3.0;
 }
 
 void TestPictures::transparentShareIsNearItsIntendedShare()
 {
     QFETCH(QString, name);
     QFETCH(double, percent);
+    QFETCH(double, tolerance);
     const double share = transparentShare(decoded(name));
-    QVERIFY2(std::abs(share - percent) <= 3.0, qPrintable(QStringLiteral("%1% transparent").arg(share)));
+    QVERIFY2(std::abs(share - percent) <= tolerance, qPrintable(QStringLiteral("%1% transparent").arg(share)));
 }
 
 void TestPictures::storedBackgroundsAreClearExactlyBelowTheirScenes_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QList<SceneEdge>>("edges");
-    // Drawn: below row 570, and below 383 in columns 666 to 765.
-    QTest::newRow("A: below row 443, and below 298 in columns 539 to 619")
-        << "background_a.gif" << QList<SceneEdge>{{0, 1295, 443}, {539, 619, 298}};
-    // Drawn: below row 583 in columns 0 to 695, below 609 further right.
-    QTest::newRow("B: below row 453 in columns 0 to 563, below 473 further right")
-        << "background_b.gif" << QList<SceneEdge>{{0, 563, 453}, {564, 1295, 473}};
-    // Drawn: below row 581, and below 395 in columns 706 to 893.
-    QTest::newRow("C: below row 452, and below 307 in columns 572 to 723")
-        << "background_c.gif" << QList<SceneEdge>{{0, 1295, 452}, {572, 723, 307}};
+    QTest::newRow("A: below row 570, and below 383 in columns 666 to 765")
+        << "background_a.gif" << QList<SceneEdge>{{0, 1599, 570}, {666, 765, 383}};
+    QTest::newRow("B: below row 583 in columns 0 to 695, below 609 further right")
+        << "background_b.gif" << QList<SceneEdge>{{0, 695, 583}, {696, 1599, 609}};
+    QTest::newRow("C: below row 581, and below 395 in columns 706 to 893")
+        << "background_c.gif" << QList<SceneEdge>{{0, 1599, 581}, {706, 893, 395}};
 }
 
 void TestPictures::storedBackgroundsAreClearExactlyBelowTheirScenes()
@@ -435,38 +496,35 @@ void TestPictures::overlayIsClearAboveItsArchAndSolidBelowIt()
             if (qAlpha(image.pixel(x, y)) != 255)
                 QFAIL(qPrintable(QStringLiteral("hole at %1,%2 below the arch").arg(x).arg(y)));
     }
-    // In drawn rows: 0 to 326 wholly clear, the arch's top by row 340, its ends by row 560
-    // and not above row 530; stored rows 253, 264, 435 and 412 are the last or first ones
-    // showing those drawn rows.
+    // Rows 0 to 326 wholly clear, the arch's top near row 330, its ends by row 560 and
+    // not above row 530.
     const auto [lowest, highest] = std::minmax_element(firstSolidRow.begin(), firstSolidRow.end());
-    QVERIFY2(*lowest >= 254, "rows 0 to 253 are wholly clear");
-    QVERIFY2(*lowest <= 264, qPrintable(QString::number(*lowest)));
-    QVERIFY2(*highest <= 435, qPrintable(QString::number(*highest)));
-    // An arch: high in the middle, low at both edges, rising steadily towards the middle,
-    // which is drawn column 800, stored column 648.
-    for (int x : {0, 1295})
-        QVERIFY2(firstSolidRow[std::size_t(x)] >= 412, qPrintable(QString::number(firstSolidRow[std::size_t(x)])));
-    QVERIFY(firstSolidRow[648] <= 264);
-    for (int x = 1; x < 648; ++x) {
+    QVERIFY2(*lowest >= 327, qPrintable(QStringLiteral("row %1 is not wholly clear").arg(*lowest)));
+    QVERIFY2(*lowest <= 340, qPrintable(QString::number(*lowest)));
+    QVERIFY2(*highest <= 560, qPrintable(QString::number(*highest)));
+    // An arch: high in the middle, low at both edges, rising steadily towards the middle.
+    for (int x : {0, 1599})
+        QVERIFY2(firstSolidRow[std::size_t(x)] >= 530, qPrintable(QString::number(firstSolidRow[std::size_t(x)])));
+    QVERIFY(firstSolidRow[800] <= 340);
+    for (int x = 1; x < 800; ++x) {
         QVERIFY(firstSolidRow[std::size_t(x)] <= firstSolidRow[std::size_t(x) - 1]);
-        QVERIFY(firstSolidRow[std::size_t(1295 - x)] <= firstSolidRow[std::size_t(1296 - x)]);
+        QVERIFY(firstSolidRow[std::size_t(1599 - x)] <= firstSolidRow[std::size_t(1600 - x)]);
     }
 }
 
 void TestPictures::boardIsSolidButForPixelsOfItsTopRow()
 {
     const QImage image = decoded(QStringLiteral("board.gif"));
-    // Drawn columns 80 to 1519 of the top row are clear: stored columns 65 to 1230.
+    // Columns 80 to 1519 of the top row are clear, where the window's colour shows.
     for (int x = 0; x < image.width(); ++x) {
         const bool clear = qAlpha(image.pixel(x, 0)) == 0;
-        if (clear != (x >= 65 && x <= 1230))
+        if (clear != (x >= 80 && x <= 1519))
             QFAIL(qPrintable(QStringLiteral("top row pixel %1 is %2").arg(x).arg(clear ? "clear" : "solid")));
     }
     for (int y = 1; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             if (qAlpha(image.pixel(x, y)) != 255)
                 QFAIL(qPrintable(QStringLiteral("clear pixel at %1,%2").arg(x).arg(y)));
-    QVERIFY(transparentShare(image) < 0.15);
 }
 
 void TestPictures::overlayAndStoredBackgroundTogetherCoverTheBoard_data()

@@ -28,6 +28,9 @@ private slots:
     void gifThatTheGameCannotDecodeFallsBackToThePlugin();
     void damagedGifDecodesToNothing_data();
     void damagedGifDecodesToNothing();
+    void scaledGifAveragesItsTransparentPixelsPremultiplied();
+    void pictureIsScaledToEverySizeAControlAsks_data();
+    void pictureIsScaledToEverySizeAControlAsks();
     void imageStretchesItsPictureAndShowsWhatLiesBehindItsTransparentPixels();
     void changesRepaintOnlyWhatTheyTouch();
     void workAfterFirstFrameRunsOnceWhenTheWindowHasBeenPainted();
@@ -139,6 +142,9 @@ void TestToolkit::damagedGifDecodesToNothing_data()
     QByteArray beyondTable = whole;
     beyondTable[data + 1] = '\xff'; // a code past the codes defined so far
     QTest::newRow("code beyond the table") << beyondTable;
+    QByteArray codeSize = whole;
+    codeSize[data - 1] = '\x0c'; // codes would start wider than 12 bits
+    QTest::newRow("code size out of range") << codeSize;
     QTest::newRow("not a gif") << QByteArray("GIF88a") + whole.mid(6);
 }
 
@@ -146,6 +152,55 @@ void TestToolkit::damagedGifDecodesToNothing()
 {
     QFETCH(QByteArray, gif);
     QVERIFY(GifDecoder::decode(gif).isNull());
+    QVERIFY(GifDecoder::decodeScaled(gif, QSize(1, 1)).isNull());
+}
+
+void TestToolkit::scaledGifAveragesItsTransparentPixelsPremultiplied()
+{
+    // Half opaque white, half transparent (whose own colour is white too): half of white.
+    const QImage half = GifDecoder::decodeScaled(twoPixelGif(), QSize(1, 1));
+    QCOMPARE(half.format(), QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(half.pixel(0, 0), qRgba(128, 128, 128, 128));
+    // The area filter only makes pictures smaller; at their own size they decode as they are.
+    QCOMPARE(GifDecoder::decodeScaled(twoPixelGif(), QSize(2, 1)), GifDecoder::decode(twoPixelGif()));
+    QVERIFY(GifDecoder::decodeScaled(twoPixelGif(), QSize(3, 1)).isNull());
+    QVERIFY(GifDecoder::decodeScaled(twoPixelGif(), QSize(1, 2)).isNull());
+}
+
+void TestToolkit::pictureIsScaledToEverySizeAControlAsks_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QRgb>("left");
+    QTest::addColumn<QRgb>("right");
+    QTest::newRow("smaller") << QSize(1, 1) << qRgba(128, 128, 128, 128) << qRgba(128, 128, 128, 128);
+    QTest::newRow("its own size") << QSize(2, 1) << qRgba(255, 255, 255, 255) << 0u;
+    QTest::newRow("larger") << QSize(40, 3) << qRgba(255, 255, 255, 255) << 0u;
+    QTest::newRow("narrower and higher") << QSize(1, 5) << qRgba(128, 128, 128, 128) << qRgba(128, 128, 128, 128);
+}
+
+void TestToolkit::pictureIsScaledToEverySizeAControlAsks()
+{
+    QFETCH(QSize, size);
+    QFETCH(QRgb, left);
+    QFETCH(QRgb, right);
+    QTemporaryFile file;
+    QVERIFY(file.open());
+    file.write(twoPixelGif());
+    file.close();
+    const Picture picture = Picture::fromResource(file.fileName());
+    for (bool prepared : { false, true }) {
+        if (prepared) {
+            picture.prepare(size);
+            Picture::finishPreparing();
+        }
+        const QImage shown = picture.scaled(size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QCOMPARE(shown.size(), size);
+        const auto *line = reinterpret_cast<const QRgb *>(shown.constScanLine(size.height() / 2));
+        QVERIFY2(qAbs(qAlpha(line[0]) - qAlpha(left)) <= 1 && qAbs(qRed(line[0]) - qRed(left)) <= 1,
+                 qPrintable(QString::number(line[0], 16)));
+        QVERIFY2(qAbs(qAlpha(line[size.width() - 1]) - qAlpha(right)) <= 1,
+                 qPrintable(QString::number(line[size.width() - 1], 16)));
+    }
 }
 
 void TestToolkit::imageStretchesItsPictureAndShowsWhatLiesBehindItsTransparentPixels()

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QHash>
 #include <QImageReader>
+#include <QResource>
 #include <QThreadPool>
 
 #ifdef __GLIBC__
@@ -90,14 +91,21 @@ std::unordered_map<ScaledKey, std::shared_future<QImage>, ScaledKeyHash> &prepar
     return images;
 }
 
+// A picture file's bytes. An embedded one stored as it is, as pictures are, is read in
+// place: a copy would only be more fresh memory to fault in.
+QByteArray fileBytes(const QString &path)
+{
+    const QResource resource(path);
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression)
+        return QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), resource.size());
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 QImage decode(const QString &path)
 {
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
-        QImage gif = GifDecoder::decode(file.readAll());
-        if (!gif.isNull())
-            return gif;
-    }
+    if (QImage gif = GifDecoder::decode(fileBytes(path)); !gif.isNull())
+        return gif;
     QImageReader reader(path);
     QImage image = reader.read();
     if (image.isNull()) {
@@ -116,6 +124,15 @@ QImage scaledImage(const QImage &source, QSize devicePixels)
     if (source.isNull() || source.size() == devicePixels)
         return source;
     return source.scaled(devicePixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+// A GIF shown smaller than its own size is scaled while it is decoded, and never held
+// whole; anything else is decoded whole and scaled by Qt.
+QImage decodeAt(const QString &path, QSize devicePixels)
+{
+    if (QImage gif = GifDecoder::decodeScaled(fileBytes(path), devicePixels); !gif.isNull())
+        return gif;
+    return scaledImage(decode(path), devicePixels);
 }
 
 } // namespace
@@ -174,10 +191,16 @@ QPixmap Picture::scaled(QSize devicePixels) const
     } else {
         // Only the scaled picture is kept: the decoded one is dropped, and decoded again
         // in the rare case that the picture is wanted at another size.
-        scaled = scaledImage(m_data->decoded ? m_data->image : decode(m_data->path), devicePixels);
+        scaled = m_data->decoded ? scaledImage(m_data->image, devicePixels) : decodeAt(m_data->path, devicePixels);
     }
     if (scaled.isNull())
         return QPixmap();
+    // A large picture prepared at another size is one decoded ahead for a device pixel
+    // ratio the screen turned out not to have: no control will ask for it.
+    for (auto it = prepared.begin(); it != prepared.end();) {
+        const bool large = qint64(std::get<1>(it->first)) * std::get<2>(it->first) * 4 >= largePictureBytes;
+        it = std::get<0>(it->first) == m_data->serial && large ? prepared.erase(it) : std::next(it);
+    }
     // A large picture that no control shows any more, such as the board after the first
     // confirm, is dropped; small ones stay, as the roaming picture's looks come back often.
     for (auto it = pixmaps.begin(); it != pixmaps.end();) {
@@ -199,7 +222,7 @@ void Picture::prepare(QSize devicePixels) const
     if (scaledPictures().count(key) || prepared.count(key))
         return;
     auto task = std::make_shared<std::packaged_task<QImage()>>(
-        [path = m_data->path, devicePixels] { return scaledImage(decode(path), devicePixels); });
+        [path = m_data->path, devicePixels] { return decodeAt(path, devicePixels); });
     prepared.emplace(key, task->get_future().share());
     // The largest pictures take longest, so they start first.
     const int priority = int(qMin<qint64>(qint64(devicePixels.width()) * devicePixels.height() / 1024, 1 << 20));

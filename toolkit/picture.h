@@ -27,7 +27,8 @@ public:
     // The picture stretched to a size in device pixels, scaled once and kept.
     QPixmap scaled(QSize devicePixels) const;
     // Starts decoding and scaling the picture to that size on a worker thread, so that
-    // the first paint finds it ready; scaled() waits for it if it is not.
+    // the first paint finds it ready; scaled() waits for it if it is not. Needs no
+    // application object, so decoding can start before one is built.
     void prepare(QSize devicePixels) const;
     // Waits until every picture being prepared is ready.
     static void finishPreparing();

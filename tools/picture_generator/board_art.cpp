@@ -169,24 +169,6 @@ QImage glowingGround()
     return image;
 }
 
-// The art scaled down to the stored size, wholly transparent where isTransparent says
-// for the picture pixel under each stored pixel and wholly opaque elsewhere. The mask is
-// applied after scaling, so that scaling blurs no edge of it.
-QImage atStoredSize(const QImage &art, bool (*isTransparent)(int x, int y))
-{
-    // Premultiplied, so that clear pixels lend no colour to their neighbours.
-    QImage image = art.convertToFormat(QImage::Format_ARGB32_Premultiplied)
-                       .scaled(storedWidth, storedHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                       .convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < image.height(); ++y) {
-        const int row = pictureRow(y);
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            line[x] = isTransparent(pictureColumn(x), row) ? 0u : (line[x] | 0xff000000u);
-    }
-    return image;
-}
-
 } // namespace
 
 namespace BoardArt {
@@ -212,7 +194,13 @@ QImage groundWithStairs()
 
 QImage overlay()
 {
-    return atStoredSize(groundWithStairs(), [](int x, int y) { return y < archRow(x); });
+    QImage image = groundWithStairs().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            line[x] = y < archRow(x) ? 0u : (line[x] | 0xff000000u);
+    }
+    return image;
 }
 
 } // namespace BoardArt
@@ -226,8 +214,12 @@ QImage board(const EmojiLibrary &emoji)
         QPainter painter(&image);
         painter.drawImage(0, 0, groundWithStairs());
     }
+    image = image.convertToFormat(QImage::Format_ARGB32);
     // The few transparent pixels along the top edge, where the window's colour shows.
-    return atStoredSize(image, [](int x, int y) { return y == 0 && x >= 80 && x < pictureWidth - 80; });
+    auto *top = reinterpret_cast<QRgb *>(image.scanLine(0));
+    for (int x = 80; x < pictureWidth - 80; ++x)
+        top[x] = 0;
+    return image;
 }
 
 QImage storedBackground(const QImage &scene, bool (*isTransparent)(int x, int y))
@@ -237,7 +229,13 @@ QImage storedBackground(const QImage &scene, bool (*isTransparent)(int x, int y)
         QPainter painter(&image);
         painter.drawImage(0, 0, stairs());
     }
-    return atStoredSize(image, isTransparent);
+    image = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            line[x] = isTransparent(x, y) ? 0u : (line[x] | 0xff000000u);
+    }
+    return image;
 }
 
 } // namespace BoardArt

@@ -15,14 +15,13 @@ QImage stairs();
 // The glowing ground under the overlay's arch, with the stairs on it.
 QImage groundWithStairs();
 
-// The three pictures below come out at the stored size, BoardGeometry::storedWidth x storedHeight.
 QImage board(const EmojiLibrary &emoji);
 
 // The ground and stairs, transparent above the arch.
 QImage overlay();
 
 // A scene the game switches the board to: the scene with the stairs' tops over it,
-// transparent where isTransparent says (in picture pixels), since the overlay covers that part.
+// transparent where isTransparent says, since the overlay covers that part.
 QImage storedBackground(const QImage &scene, bool (*isTransparent)(int x, int y));
 
 } // namespace BoardArt

@@ -5,26 +5,14 @@
 
 #include <array>
 
-// Where the game puts the tokens, in twips, and how the 1600 x 900 space the board
-// pictures are drawn in maps onto the 19440 x 10500 twips of the window.
+// Where the game puts the tokens, in twips, and how the 1600 x 900 board pictures
+// map onto the 19440 x 10500 twips that the window stretches them to.
 namespace BoardGeometry {
 
 constexpr int pictureWidth = 1600;
 constexpr int pictureHeight = 900;
 constexpr double boardWidthTwips = 19440;
 constexpr double boardHeightTwips = 10500;
-
-// The board pictures are drawn at the picture size but stored at the size in pixels that
-// the board's image controls show them at (15 twips to a pixel), so the game decodes them
-// straight to the size it draws.
-constexpr int storedWidth = 1296;
-constexpr int storedHeight = 700;
-static_assert(storedWidth * 15 == boardWidthTwips && storedHeight * 15 == boardHeightTwips);
-
-// The picture pixel under the centre of a stored pixel: transparent parts are cut where
-// the picture's masks say for that pixel, so their edges stay crisp after scaling.
-constexpr int pictureColumn(int storedX) { return (2 * storedX + 1) * pictureWidth / (2 * storedWidth); }
-constexpr int pictureRow(int storedY) { return (2 * storedY + 1) * pictureHeight / (2 * storedHeight); }
 
 struct TwipsPoint
 {

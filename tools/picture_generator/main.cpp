@@ -22,7 +22,7 @@
 
 namespace {
 
-// Where each stored background leaves the board to the overlay, in picture pixels.
+// Where each stored background leaves the board to the overlay.
 bool belowCastleA(int x, int y) { return y > 570 || (x >= 666 && x <= 765 && y > 383); }
 bool belowCastleB(int x, int y) { return x <= 695 ? y > 583 : y > 609; }
 bool belowCastleC(int x, int y) { return y > 581 || (x >= 706 && x <= 893 && y > 395); }
