@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/quiet_offscreen_raise.h"
 #include "support/scripted_random_source.h"
 
 #include "game/form1.h"
@@ -42,6 +43,7 @@ struct GameFixture
         : random(seed)
         , form(std::make_unique<Form1>(random, [this] { ++endRequests; }))
     {
+        quietOffscreenRaise();
         if (start == Start::Loaded) {
             form->start();
             [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(form.get());
