@@ -1,8 +1,15 @@
 #include "support/turn_driver.h"
 
 #include "toolkit/bgr_color.h"
+#include "toolkit/game_font.h"
 
+#include <QFontMetrics>
+#include <QRegularExpression>
 #include <QTest>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <set>
 
 // The question panel and the catch of the roaming picture that opens it, also the
 // catches and token clicks that can still reach the board while it is open.
@@ -24,6 +31,7 @@ private slots:
     void closeAfterASecondCatchScoresTheVerdictLeftLast();
     void tokenClickWhileOpenSetsThePictureRoamingAgain();
     void movesBehindTheOpenPanelRepaintNothing();
+    void longestTextsTheBankAllowsShowWhole();
 };
 
 namespace {
@@ -42,6 +50,92 @@ bool noOptionChosen(Form1 &form)
 bool optionsEnabled(Form1 &form)
 {
     return form.Option1(1)->isEnabled() && form.Option1(2)->isEnabled() && form.Option1(3)->isEnabled();
+}
+
+// The longest texts the bank's form allows.
+constexpr int longestQuestion = 111;
+constexpr int longestOption = 75;
+
+// The words of the bank's texts, longest first (ties in a fixed order).
+QStringList wordsLongestFirst(QuestionBank bank)
+{
+    bank.fill();
+    std::set<QString> words;
+    for (int slot = 1; slot <= QuestionBank::filledSlots; ++slot) {
+        QStringList texts { bank.questionText(slot) };
+        for (int k = 1; k <= 3; ++k)
+            texts << bank.answerText(slot, k);
+        for (const QString &text : texts) {
+            // Letters only: the punctuation around a word is not part of it.
+            for (const QString &word : text.split(QRegularExpression(QStringLiteral("[^\\p{L}-]+")), Qt::SkipEmptyParts))
+                words.insert(word);
+        }
+    }
+    QStringList sorted(words.begin(), words.end());
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const QString &a, const QString &b) { return a.size() > b.size(); });
+    return sorted;
+}
+
+// A text of exactly `length` characters: the longest words not used yet, then shorter
+// ones to fill up, then `end`.
+QString textOfLength(const QStringList &words, std::set<QString> &used, int length, const QString &end)
+{
+    QString text;
+    const int room = length - int(end.size());
+    for (const QString &word : words) {
+        const int needed = int(word.size()) + (text.isEmpty() ? 0 : 1);
+        if (used.count(word) || text.size() + needed > room)
+            continue;
+        text += (text.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+        used.insert(word);
+    }
+    return text + QString(room - int(text.size()), u'.') + end;
+}
+
+// The lines a text breaks into at word boundaries within a width.
+int linesOf(const QString &text, const QFont &font, int width)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    int lines = 0;
+    while (layout.createLine().isValid()) {
+        layout.lineAt(lines).setLineWidth(width);
+        ++lines;
+    }
+    layout.endLayout();
+    return lines;
+}
+
+// Where a text's ink lies inside a box of a picture: the bands of rows that hold ink,
+// and whether any ink touches the box's edges.
+struct Ink
+{
+    int bands = 0;
+    QRect bounds;
+};
+
+template <typename IsInk>
+Ink inkIn(const QImage &image, const QRect &box, IsInk isInk)
+{
+    Ink ink;
+    bool inBand = false;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        bool rowHasInk = false;
+        for (int x = box.left(); x <= box.right(); ++x) {
+            if (isInk(image.pixelColor(x, y))) {
+                rowHasInk = true;
+                ink.bounds |= QRect(x, y, 1, 1);
+            }
+        }
+        if (rowHasInk && !inBand)
+            ++ink.bands;
+        inBand = rowHasInk;
+    }
+    return ink;
 }
 
 } // namespace
@@ -354,6 +448,75 @@ void TestQuestionPanel::movesBehindTheOpenPanelRepaintNothing()
     QVERIFY(!outside.isEmpty());
     QCOMPARE(board.painted(), outside);
     QVERIFY(panel.painted().isEmpty());
+}
+
+// A question of 111 characters and three options of 75, made of the longest words of the
+// bank, on the real panel: each shows whole, nothing cut at its control's edge. The
+// question keeps the design's font and size.
+void TestQuestionPanel::longestTextsTheBankAllowsShowWhole()
+{
+    const QStringList words = wordsLongestFirst(QuestionBank());
+    std::set<QString> used;
+    const QString question = textOfLength(words, used, longestQuestion, QStringLiteral("?"));
+    QStringList options;
+    for (int k = 1; k <= 3; ++k)
+        options << textOfLength(words, used, longestOption, QString());
+    QCOMPARE(question.size(), longestQuestion);
+    for (const QString &option : options)
+        QCOMPARE(option.size(), longestOption);
+
+    TurnDriver game;
+    Form1 &form = *game.form;
+    game.click(form.Image8);
+    game.catchRoamingPicture(1);
+    form.Label2->setCaption(question);
+    for (int k = 1; k <= 3; ++k)
+        form.Option1(k)->setText(options.at(k - 1));
+    const QImage panel = form.Frame1->grab().toImage();
+    const QString saveTo = qEnvironmentVariable("QUESTION_PANEL_GRAB");
+    if (!saveTo.isEmpty())
+        panel.save(saveTo);
+
+    // The question: its own font, the design's 24 points, broken at word boundaries
+    // within the label's border; dark red ink on the label's opaque face.
+    const QFont questionFont = form.Label2->style().font;
+    QCOMPARE(questionFont, gameFont(24));
+    const QRect label = form.Label2->pixelRect();
+    const QRect textBox = label.adjusted(2, 1, -2, -1);
+    const QRect needed = QFontMetrics(questionFont).boundingRect(textBox, Qt::TextWordWrap, question);
+    const int lines = linesOf(question, questionFont, textBox.width());
+    QVERIFY2(needed.height() <= textBox.height() && needed.width() <= textBox.width(),
+             qPrintable(QStringLiteral("the question needs %1 x %2 pixels in %3 lines, the label has %4 x %5")
+                            .arg(needed.width()).arg(needed.height()).arg(lines)
+                            .arg(textBox.width()).arg(textBox.height())));
+    const Ink questionInk = inkIn(panel, textBox, [](const QColor &c) { return c.red() - c.green() > 60; });
+    QCOMPARE(questionInk.bands, lines);
+    QVERIFY2(textBox.adjusted(0, 0, -1, -1).contains(questionInk.bounds),
+             qPrintable(QStringLiteral("ink at %1, %2 to %3, %4 in a box to %5, %6")
+                            .arg(questionInk.bounds.left()).arg(questionInk.bounds.top())
+                            .arg(questionInk.bounds.right()).arg(questionInk.bounds.bottom())
+                            .arg(textBox.right()).arg(textBox.bottom())));
+
+    // The options: navy ink on white, right of the choice ring, wrapped and made smaller
+    // where they must be to show whole.
+    for (int k = 1; k <= 3; ++k) {
+        const OptionButton *option = form.Option1(k);
+        const QFont font = option->fittedFont();
+        const QRect button = option->geometry();
+        // The option draws its text right of its choice ring (as wide as three quarters
+        // of the font's size, from 6 pixels in, then 8 pixels of gap), in the same ink.
+        const int ring = qBound(12, option->font().pixelSize() * 3 / 4, qMax(12, button.height() - 6));
+        const QRect box = button.adjusted(6 + ring + 7, 1, -2, -1);
+        const int optionLines = linesOf(options.at(k - 1), font, box.width());
+        const Ink ink = inkIn(panel, box, [](const QColor &c) { return c.blue() - c.red() > 60; });
+        QVERIFY2(ink.bands >= 1 && ink.bands == optionLines,
+                 qPrintable(QStringLiteral("option %1: %2 bands of ink, %3 lines at %4 px")
+                                .arg(k).arg(ink.bands).arg(optionLines).arg(font.pixelSize())));
+        QVERIFY2(box.adjusted(0, 0, -1, -1).contains(ink.bounds),
+                 qPrintable(QStringLiteral("option %1: ink to %2, %3 in a button to %4, %5")
+                                .arg(k).arg(ink.bounds.right()).arg(ink.bounds.bottom())
+                                .arg(button.right()).arg(button.bottom())));
+    }
 }
 
 QTEST_MAIN(TestQuestionPanel)
