@@ -4,11 +4,13 @@
 #include "toolkit/game_font.h"
 
 #include <QFontMetrics>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextLayout>
 
 #include <algorithm>
+#include <cstdlib>
 #include <set>
 
 // The question panel and the catch of the roaming picture that opens it, also the
@@ -110,17 +112,20 @@ int linesOf(const QString &text, const QFont &font, int width)
     return lines;
 }
 
-// Where a text's ink lies inside a box of a picture: the bands of rows that hold ink,
-// and whether any ink touches the box's edges.
+// Where a text's ink lies in a box of a picture: the bands of rows that hold ink and
+// the rectangle around it all. Ink is what stands out from the box's background.
 struct Ink
 {
     int bands = 0;
     QRect bounds;
 };
 
-template <typename IsInk>
-Ink inkIn(const QImage &image, const QRect &box, IsInk isInk)
+Ink inkIn(const QImage &image, const QRect &box, const QColor &background)
 {
+    auto isInk = [&background](const QColor &c) {
+        return std::abs(c.red() - background.red()) + std::abs(c.green() - background.green())
+            + std::abs(c.blue() - background.blue()) > 90;
+    };
     Ink ink;
     bool inBand = false;
     for (int y = box.top(); y <= box.bottom(); ++y) {
@@ -136,6 +141,41 @@ Ink inkIn(const QImage &image, const QRect &box, IsInk isInk)
         inBand = rowHasInk;
     }
     return ink;
+}
+
+// What is wrong with a text as a grab shows it in the box its control draws it in,
+// broken at word boundaries: it must fit the box by the font's measures, and its ink
+// must be all the ink that the same text leaves drawn with no box to cut it, every line
+// of it, none at the box's edge.
+QString shownWhole(const QImage &grab, const QRect &box, const QString &text, const QFont &font, const QColor &colour)
+{
+    const QRect needed = QFontMetrics(font).boundingRect(QRect(0, 0, box.width(), 100000), Qt::TextWordWrap, text);
+    const int lines = linesOf(text, font, box.width());
+    if (needed.height() > box.height() || needed.width() > box.width()) {
+        return QStringLiteral("needs %1 x %2 pixels in %3 lines at %4 px, has %5 x %6")
+            .arg(needed.width()).arg(needed.height()).arg(lines).arg(font.pixelSize())
+            .arg(box.width()).arg(box.height());
+    }
+    const QColor background = grab.pixelColor(box.bottomRight());
+    QImage free(box.width(), needed.height() + 40, QImage::Format_ARGB32_Premultiplied);
+    free.fill(background);
+    {
+        QPainter painter(&free);
+        painter.setFont(font);
+        painter.setPen(colour);
+        painter.drawText(QRect(0, 20, box.width(), needed.height() + 20), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+    }
+    const Ink whole = inkIn(free, free.rect(), background);
+    const Ink shown = inkIn(grab, box, background);
+    if (shown.bands != lines || whole.bands != lines)
+        return QStringLiteral("%1 lines of ink shown, %2 drawn whole, %3 laid out").arg(shown.bands).arg(whole.bands).arg(lines);
+    if (shown.bounds.size() != whole.bounds.size()) {
+        return QStringLiteral("ink of %1 x %2 pixels shown, %3 x %4 drawn whole")
+            .arg(shown.bounds.width()).arg(shown.bounds.height()).arg(whole.bounds.width()).arg(whole.bounds.height());
+    }
+    if (!box.adjusted(0, 0, -1, -1).contains(shown.bounds))
+        return QStringLiteral("ink reaches the box's edge");
+    return {};
 }
 
 } // namespace
@@ -477,45 +517,25 @@ void TestQuestionPanel::longestTextsTheBankAllowsShowWhole()
     if (!saveTo.isEmpty())
         panel.save(saveTo);
 
-    // The question: its own font, the design's 24 points, broken at word boundaries
-    // within the label's border; dark red ink on the label's opaque face.
+    // The question: the design's font at 24 points, within the label's border.
     const QFont questionFont = form.Label2->style().font;
     QCOMPARE(questionFont, gameFont(24));
-    const QRect label = form.Label2->pixelRect();
-    const QRect textBox = label.adjusted(2, 1, -2, -1);
-    const QRect needed = QFontMetrics(questionFont).boundingRect(textBox, Qt::TextWordWrap, question);
-    const int lines = linesOf(question, questionFont, textBox.width());
-    QVERIFY2(needed.height() <= textBox.height() && needed.width() <= textBox.width(),
-             qPrintable(QStringLiteral("the question needs %1 x %2 pixels in %3 lines, the label has %4 x %5")
-                            .arg(needed.width()).arg(needed.height()).arg(lines)
-                            .arg(textBox.width()).arg(textBox.height())));
-    const Ink questionInk = inkIn(panel, textBox, [](const QColor &c) { return c.red() - c.green() > 60; });
-    QCOMPARE(questionInk.bands, lines);
-    QVERIFY2(textBox.adjusted(0, 0, -1, -1).contains(questionInk.bounds),
-             qPrintable(QStringLiteral("ink at %1, %2 to %3, %4 in a box to %5, %6")
-                            .arg(questionInk.bounds.left()).arg(questionInk.bounds.top())
-                            .arg(questionInk.bounds.right()).arg(questionInk.bounds.bottom())
-                            .arg(textBox.right()).arg(textBox.bottom())));
+    const QString questionBroken = shownWhole(panel, form.Label2->pixelRect().adjusted(2, 1, -2, -1), question,
+                                              questionFont, colorFromBgr(form.Label2->style().foreColor));
+    QVERIFY2(questionBroken.isEmpty(), qPrintable(QStringLiteral("the question: ") + questionBroken));
 
-    // The options: navy ink on white, right of the choice ring, wrapped and made smaller
-    // where they must be to show whole.
+    // The options: wrapped, and made smaller where they must be, to show whole.
     for (int k = 1; k <= 3; ++k) {
         const OptionButton *option = form.Option1(k);
-        const QFont font = option->fittedFont();
         const QRect button = option->geometry();
         // The option draws its text right of its choice ring (as wide as three quarters
-        // of the font's size, from 6 pixels in, then 8 pixels of gap), in the same ink.
+        // of the font's size, from 6 pixels in), after a gap of 8, 1 pixel in from the
+        // top and bottom and 2 from the right.
         const int ring = qBound(12, option->font().pixelSize() * 3 / 4, qMax(12, button.height() - 6));
         const QRect box = button.adjusted(6 + ring + 7, 1, -2, -1);
-        const int optionLines = linesOf(options.at(k - 1), font, box.width());
-        const Ink ink = inkIn(panel, box, [](const QColor &c) { return c.blue() - c.red() > 60; });
-        QVERIFY2(ink.bands >= 1 && ink.bands == optionLines,
-                 qPrintable(QStringLiteral("option %1: %2 bands of ink, %3 lines at %4 px")
-                                .arg(k).arg(ink.bands).arg(optionLines).arg(font.pixelSize())));
-        QVERIFY2(box.adjusted(0, 0, -1, -1).contains(ink.bounds),
-                 qPrintable(QStringLiteral("option %1: ink to %2, %3 in a button to %4, %5")
-                                .arg(k).arg(ink.bounds.right()).arg(ink.bounds.bottom())
-                                .arg(button.right()).arg(button.bottom())));
+        const QString broken = shownWhole(panel, box, options.at(k - 1), option->fittedFont(),
+                                          option->palette().color(QPalette::WindowText));
+        QVERIFY2(broken.isEmpty(), qPrintable(QStringLiteral("option %1: ").arg(k) + broken));
     }
 }
 

@@ -446,6 +446,7 @@ void TestRandomGame::randomEventsFollowTheRules()
     RandomGame random(game, seed);
     std::deque<QString> recent;
     for (int event = 1; event <= events; ++event) {
+        game.random.context = QStringLiteral("seed %1, event %2").arg(seed).arg(event);
         QString broken;
         const QString what = random.run(broken);
         // Paint what changed, and free an unloaded dialog, as the event loop would.

@@ -48,8 +48,9 @@ public:
         if (m_afterReseed) {
             m_afterReseed = false;
             if (++m_reseededRun >= longestReseededRun) {
-                qFatal("%d draws in a row each came right after a reseed: a question draw that never "
+                qFatal("%s%d draws in a row each came right after a reseed: a question draw that never "
                        "ends (%d draws in all)",
+                       qPrintable(context.isEmpty() ? QString() : context + QStringLiteral(": ")),
                        m_reseededRun, m_draws);
             }
         } else {
@@ -84,6 +85,8 @@ public:
     const QStringList &calls() const { return m_calls; }
     void clearLog() { m_calls.clear(); m_draws = 0; m_reseeds = 0; }
 
+    // Where the test is, named in the message of a draw that never ends.
+    QString context;
     // Told of every call, for a test that follows what the game draws.
     std::function<void(const Call &)> onCall;
 
