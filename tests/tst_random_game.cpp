@@ -300,7 +300,7 @@ QString onOff(bool on)
 
 QStringList RandomGame::differences() const
 {
-    const Form1 &form = m_form;
+    Form1 &form = m_form;
     const GameRulesModel::State &s = m_model.state();
     static const PictureStore store;
     static const Picture tokenPicture[2] = { Picture::fromResource(PicturePaths::tokenPlayer1),
@@ -398,7 +398,7 @@ QStringList RandomGame::differences() const
                QStringLiteral("another picture"), QStringLiteral("stored picture %1").arg(s.background));
 
     // The question on show and the bank.
-    QuestionBank &bank = const_cast<Form1 &>(form).questionBank();
+    QuestionBank &bank = form.questionBank();
     expectNumber(bank.currentSlot(), s.slot, QStringLiteral("the question's slot"));
     expectText(form.Label1->caption(), s.number, QStringLiteral("the question's number"));
     expectText(form.Label2->caption(), s.questionText, QStringLiteral("the question's text"));
@@ -419,7 +419,7 @@ QStringList RandomGame::differences() const
     }
     expectNumber(dialogs, s.dialogLoaded ? 1 : 0, QStringLiteral("the number of exit dialogs"));
     expectNumber(shownDialogs, s.dialogShown ? 1 : 0, QStringLiteral("the number of exit dialogs shown"));
-    expectFlag(const_cast<Form1 &>(form).exitDialog().isLoaded(), s.dialogLoaded, QStringLiteral("the exit dialog loaded"));
+    expectFlag(form.exitDialog().isLoaded(), s.dialogLoaded, QStringLiteral("the exit dialog loaded"));
     expectFlag(form.isVisible(), true, QStringLiteral("the main window shown"));
     return found;
 }
