@@ -293,35 +293,48 @@ private:
     int m_closedTurns = 0;
 };
 
-QString onOff(bool on)
+// Gathers what differs between the windows and the model.
+class Differences
 {
-    return on ? QStringLiteral("on") : QStringLiteral("off");
+public:
+    void expect(bool same, const QString &what, const QString &real, const QString &rule)
+    {
+        if (!same)
+            m_found << QStringLiteral("%1 is %2, the rules say %3").arg(what, real, rule);
+    }
+    void flag(bool real, bool rule, const QString &what) { expect(real == rule, what, onOff(real), onOff(rule)); }
+    void text(const QString &real, const QString &rule, const QString &what)
+    {
+        expect(real == rule, what, u'"' + real + u'"', u'"' + rule + u'"');
+    }
+    void number(double real, double rule, const QString &what)
+    {
+        expect(real == rule, what, QString::number(real), QString::number(rule));
+    }
+    void place(float left, float top, QPoint rule, const QString &what)
+    {
+        expect(double(left) == rule.x() && double(top) == rule.y(), what, QStringLiteral("%1, %2").arg(left).arg(top),
+               QStringLiteral("%1, %2").arg(rule.x()).arg(rule.y()));
+    }
+    void note(const QString &difference) { m_found << difference; }
+    const QStringList &found() const { return m_found; }
+
+private:
+    static QString onOff(bool on) { return on ? QStringLiteral("on") : QStringLiteral("off"); }
+
+    QStringList m_found;
+};
+
+const PictureStore &pictures()
+{
+    static const PictureStore store;
+    return store;
 }
 
-QStringList RandomGame::differences() const
+// Counts, scores shown, tokens, winner labels and step marks of both players.
+void comparePlayers(Form1 &form, const GameRulesModel &model, Differences &d)
 {
-    Form1 &form = m_form;
-    const GameRulesModel::State &s = m_model.state();
-    static const PictureStore store;
-    static const Picture tokenPicture[2] = { Picture::fromResource(PicturePaths::tokenPlayer1),
-                                             Picture::fromResource(PicturePaths::tokenPlayer2) };
-    QStringList found;
-    auto expect = [&found](bool same, const QString &what, const QString &real, const QString &rule) {
-        if (!same)
-            found << QStringLiteral("%1 is %2, the rules say %3").arg(what, real, rule);
-    };
-    auto expectFlag = [&](bool real, bool rule, const QString &what) { expect(real == rule, what, onOff(real), onOff(rule)); };
-    auto expectText = [&](const QString &real, const QString &rule, const QString &what) {
-        expect(real == rule, what, u'"' + real + u'"', u'"' + rule + u'"');
-    };
-    auto expectNumber = [&](double real, double rule, const QString &what) {
-        expect(real == rule, what, QString::number(real), QString::number(rule));
-    };
-
-    if (m_game.endRequests != 0)
-        found << QStringLiteral("the program was asked to end");
-
-    // Players: counts, scores shown, tokens, winner labels, step marks.
+    const GameRulesModel::State &s = model.state();
     const qint16 right[2] = { form.RightCount1, form.RightCount2 };
     const qint16 wrong[2] = { form.WrongCount1, form.WrongCount2 };
     const LabelControl *rightLabel[2] = { form.v1, form.v2 };
@@ -331,84 +344,92 @@ QStringList RandomGame::differences() const
     for (int p = 0; p < 2; ++p) {
         const auto i = std::size_t(p);
         const QString who = QStringLiteral("player %1's ").arg(p + 1);
-        expectNumber(right[p], s.right[i], who + QStringLiteral("right count"));
-        expectNumber(wrong[p], s.wrong[i], who + QStringLiteral("wrong count"));
-        expectText(rightLabel[p]->caption(), QString::number(s.right[i]), who + QStringLiteral("right score"));
-        expectText(wrongLabel[p]->caption(), QString::number(s.wrong[i]), who + QStringLiteral("wrong score"));
-        expectFlag(token[p]->isEnabled(), s.tokenEnabled[i], who + QStringLiteral("token enabled"));
-        const QPoint place = m_model.tokenPlace(p);
-        expect(double(token[p]->left()) == place.x() && double(token[p]->top()) == place.y(), who + QStringLiteral("token place"),
-               QStringLiteral("%1, %2").arg(token[p]->left()).arg(token[p]->top()),
-               QStringLiteral("%1, %2").arg(place.x()).arg(place.y()));
-        expectFlag((*path[p])(0)->isVisible(), s.winnerShown[i], who + QStringLiteral("winner label shown"));
+        d.number(right[p], s.right[i], who + QStringLiteral("right count"));
+        d.number(wrong[p], s.wrong[i], who + QStringLiteral("wrong count"));
+        d.text(rightLabel[p]->caption(), QString::number(s.right[i]), who + QStringLiteral("right score"));
+        d.text(wrongLabel[p]->caption(), QString::number(s.wrong[i]), who + QStringLiteral("wrong score"));
+        d.flag(token[p]->isEnabled(), s.tokenEnabled[i], who + QStringLiteral("token enabled"));
+        d.place(token[p]->left(), token[p]->top(), model.tokenPlace(p), who + QStringLiteral("token's place"));
+        d.flag((*path[p])(0)->isVisible(), s.winnerShown[i], who + QStringLiteral("winner label shown"));
         for (int k = 1; k <= GameRulesModel::lastStep; ++k) {
-            const QPoint mark = GameRulesModel::stepPlace(p, k);
-            if (double((*path[p])(k)->left()) != mark.x() || double((*path[p])(k)->top()) != mark.y())
-                found << who + QStringLiteral("step mark %1 moved").arg(k);
+            d.place((*path[p])(k)->left(), (*path[p])(k)->top(), GameRulesModel::stepPlace(p, k),
+                    who + QStringLiteral("step mark %1").arg(k));
         }
     }
+}
 
-    // The turn: colour holder, panel colour, turn indicator.
+// Colour holder, panel colour, turn indicator, timers, roaming picture, panel, buttons.
+void compareTurnAndPhase(Form1 &form, const GameRulesModel::State &s, Differences &d)
+{
     const BgrColor holder = s.colourHolder < 0 ? designHolderColour : playerColour[s.colourHolder];
-    expect(form.Shape2->fillColor() == holder, QStringLiteral("the colour holder"),
-           QString::number(form.Shape2->fillColor(), 16), QString::number(holder, 16));
+    d.expect(form.Shape2->fillColor() == holder, QStringLiteral("the colour holder"),
+             QString::number(form.Shape2->fillColor(), 16), QString::number(holder, 16));
     const std::optional<BgrColor> back = form.Frame1->backColor();
     const bool sameBack = s.panelColour < 0 ? !back : back && *back == playerColour[s.panelColour];
-    expect(sameBack, QStringLiteral("the panel's back colour"), back ? QString::number(*back, 16) : QStringLiteral("default"),
-           s.panelColour < 0 ? QStringLiteral("default") : QString::number(playerColour[s.panelColour], 16));
+    d.expect(sameBack, QStringLiteral("the panel's back colour"), back ? QString::number(*back, 16) : QStringLiteral("default"),
+             s.panelColour < 0 ? QStringLiteral("default") : QString::number(playerColour[s.panelColour], 16));
+    static const Picture tokenPicture[2] = { Picture::fromResource(PicturePaths::tokenPlayer1),
+                                             Picture::fromResource(PicturePaths::tokenPlayer2) };
     const Picture indicator = s.turnIndicator < 0 ? Picture() : tokenPicture[s.turnIndicator];
-    expect(form.Image10->picture() == indicator, QStringLiteral("the turn indicator"), QStringLiteral("another picture"),
-           s.turnIndicator < 0 ? QStringLiteral("empty") : QStringLiteral("token %1").arg(s.turnIndicator + 1));
+    d.expect(form.Image10->picture() == indicator, QStringLiteral("the turn indicator"), QStringLiteral("another picture"),
+             s.turnIndicator < 0 ? QStringLiteral("empty") : QStringLiteral("token %1").arg(s.turnIndicator + 1));
 
-    // The phase.
-    expectFlag(form.Timer1.isEnabled(), s.timer1, QStringLiteral("Timer1"));
-    expectFlag(form.Timer2.isEnabled(), s.timer2, QStringLiteral("Timer2"));
-    expectFlag(form.Image2->isVisible(), s.roamingShown, QStringLiteral("the roaming picture shown"));
-    expect(double(form.Image2->left()) == s.roamingLeft && double(form.Image2->top()) == s.roamingTop, QStringLiteral("the roaming picture's place"),
-           QStringLiteral("%1, %2").arg(form.Image2->left()).arg(form.Image2->top()),
-           QStringLiteral("%1, %2").arg(s.roamingLeft).arg(s.roamingTop));
+    d.flag(form.Timer1.isEnabled(), s.timer1, QStringLiteral("Timer1"));
+    d.flag(form.Timer2.isEnabled(), s.timer2, QStringLiteral("Timer2"));
+    d.flag(form.Image2->isVisible(), s.roamingShown, QStringLiteral("the roaming picture shown"));
+    d.place(form.Image2->left(), form.Image2->top(), QPoint(s.roamingLeft, s.roamingTop),
+            QStringLiteral("the roaming picture's place"));
     if (s.look < 0 || s.look > 3)
-        found << QStringLiteral("the rules drew look %1").arg(s.look);
+        d.note(QStringLiteral("the rules drew look %1").arg(s.look));
     else
-        expect(form.Image2->picture() == store.Image3(s.look), QStringLiteral("the roaming picture's look"),
-               QStringLiteral("another picture"), QString::number(s.look));
-    expectFlag(form.Frame1->isVisible(), s.panelShown, QStringLiteral("the question panel shown"));
+        d.expect(form.Image2->picture() == pictures().Image3(s.look), QStringLiteral("the roaming picture's look"),
+                 QStringLiteral("another picture"), QString::number(s.look));
+    d.flag(form.Frame1->isVisible(), s.panelShown, QStringLiteral("the question panel shown"));
     for (int k = 1; k <= 3; ++k) {
         const OptionButton *option = form.Option1(k);
-        expectFlag(option->isEnabled(), s.optionsEnabled, QStringLiteral("option %1 enabled").arg(k));
-        expectFlag(option->value(), s.chosen == k, QStringLiteral("option %1 chosen").arg(k));
-        expectText(option->text(), s.optionText[std::size_t(k - 1)], QStringLiteral("option %1's text").arg(k));
-        expectFlag(form.Image5(k)->isVisible(), s.pointer[std::size_t(k - 1)], QStringLiteral("pointer %1 shown").arg(k));
+        d.flag(option->isEnabled(), s.optionsEnabled, QStringLiteral("option %1 enabled").arg(k));
+        d.flag(option->value(), s.chosen == k, QStringLiteral("option %1 chosen").arg(k));
     }
-    expectFlag(form.Command1->isEnabled(), s.confirmEnabled, QStringLiteral("\"Потвърди\" enabled"));
-    expectFlag(form.Command3->isEnabled(), s.closeEnabled, QStringLiteral("\"затвори\" enabled"));
+    d.flag(form.Command1->isEnabled(), s.confirmEnabled, QStringLiteral("\"Потвърди\" enabled"));
+    d.flag(form.Command3->isEnabled(), s.closeEnabled, QStringLiteral("\"затвори\" enabled"));
+}
 
-    // The answer: verdict, marks, caught picture, background.
-    expectText(form.Label4->caption(), s.verdict, QStringLiteral("the verdict"));
-    expectFlag(form.Image3->isVisible(), s.rightMark, QStringLiteral("the right mark shown"));
-    expectFlag(form.Image4->isVisible(), s.wrongMark, QStringLiteral("the wrong mark shown"));
-    expectFlag(form.Image5(0)->isVisible(), s.caughtShown, QStringLiteral("the caught picture shown"));
+// Verdict, marks, pointers, caught picture, background, the question on show and the bank.
+void compareQuestion(Form1 &form, const GameRulesModel::State &s, Differences &d)
+{
+    d.text(form.Label4->caption(), s.verdict, QStringLiteral("the verdict"));
+    d.flag(form.Image3->isVisible(), s.rightMark, QStringLiteral("the right mark shown"));
+    d.flag(form.Image4->isVisible(), s.wrongMark, QStringLiteral("the wrong mark shown"));
+    for (int k = 1; k <= 3; ++k)
+        d.flag(form.Image5(k)->isVisible(), s.pointer[std::size_t(k - 1)], QStringLiteral("pointer %1 shown").arg(k));
+    d.flag(form.Image5(0)->isVisible(), s.caughtShown, QStringLiteral("the caught picture shown"));
     if (s.caughtLook >= 0 && s.caughtLook <= 3)
-        expect(form.Image5(0)->picture() == store.Image3(s.caughtLook), QStringLiteral("the caught picture"),
-               QStringLiteral("another picture"), QStringLiteral("look %1").arg(s.caughtLook));
+        d.expect(form.Image5(0)->picture() == pictures().Image3(s.caughtLook), QStringLiteral("the caught picture"),
+                 QStringLiteral("another picture"), QStringLiteral("look %1").arg(s.caughtLook));
     if (s.background < 0 || s.background > 2)
-        found << QStringLiteral("the rules drew background %1").arg(s.background);
+        d.note(QStringLiteral("the rules drew background %1").arg(s.background));
     else
-        expect(form.Image1(0)->picture() == store.Image1(s.background), QStringLiteral("the board background"),
-               QStringLiteral("another picture"), QStringLiteral("stored picture %1").arg(s.background));
+        d.expect(form.Image1(0)->picture() == pictures().Image1(s.background), QStringLiteral("the board background"),
+                 QStringLiteral("another picture"), QStringLiteral("stored picture %1").arg(s.background));
 
-    // The question on show and the bank.
     QuestionBank &bank = form.questionBank();
-    expectNumber(bank.currentSlot(), s.slot, QStringLiteral("the question's slot"));
-    expectText(form.Label1->caption(), s.number, QStringLiteral("the question's number"));
-    expectText(form.Label2->caption(), s.questionText, QStringLiteral("the question's text"));
+    d.number(bank.currentSlot(), s.slot, QStringLiteral("the question's slot"));
+    d.text(form.Label1->caption(), s.number, QStringLiteral("the question's number"));
+    d.text(form.Label2->caption(), s.questionText, QStringLiteral("the question's text"));
+    for (int k = 1; k <= 3; ++k)
+        d.text(form.Option1(k)->text(), s.optionText[std::size_t(k - 1)], QStringLiteral("option %1's text").arg(k));
     for (int slot = 1; slot <= GameRulesModel::questions; ++slot) {
-        if (bank.questionText(slot).isEmpty() != s.struck[std::size_t(slot)])
-            found << QStringLiteral("question %1 is %2").arg(slot).arg(s.struck[std::size_t(slot)] ? QStringLiteral("open, the rules struck it")
-                                                                                                    : QStringLiteral("struck, the rules left it open"));
+        if (bank.questionText(slot).isEmpty() != s.struck[std::size_t(slot)]) {
+            d.note(QStringLiteral("question %1 is %2").arg(slot).arg(s.struck[std::size_t(slot)]
+                                                                        ? QStringLiteral("open, the rules struck it")
+                                                                        : QStringLiteral("struck, the rules left it open")));
+        }
     }
+}
 
-    // The exit dialog: at most one, loaded and shown as the rules say.
+// At most one exit dialog, loaded and shown as the rules say; the game goes on.
+void compareWindows(Form1 &form, const GameRulesModel::State &s, int endRequests, Differences &d)
+{
     int dialogs = 0;
     int shownDialogs = 0;
     for (QWidget *window : QApplication::topLevelWidgets()) {
@@ -417,11 +438,21 @@ QStringList RandomGame::differences() const
             shownDialogs += window->isVisible() ? 1 : 0;
         }
     }
-    expectNumber(dialogs, s.dialogLoaded ? 1 : 0, QStringLiteral("the number of exit dialogs"));
-    expectNumber(shownDialogs, s.dialogShown ? 1 : 0, QStringLiteral("the number of exit dialogs shown"));
-    expectFlag(form.exitDialog().isLoaded(), s.dialogLoaded, QStringLiteral("the exit dialog loaded"));
-    expectFlag(form.isVisible(), true, QStringLiteral("the main window shown"));
-    return found;
+    d.number(dialogs, s.dialogLoaded ? 1 : 0, QStringLiteral("the number of exit dialogs"));
+    d.number(shownDialogs, s.dialogShown ? 1 : 0, QStringLiteral("the number of exit dialogs shown"));
+    d.flag(form.exitDialog().isLoaded(), s.dialogLoaded, QStringLiteral("the exit dialog loaded"));
+    d.flag(form.isVisible(), true, QStringLiteral("the main window shown"));
+    d.number(endRequests, 0, QStringLiteral("the number of requests to end the program"));
+}
+
+QStringList RandomGame::differences() const
+{
+    Differences d;
+    comparePlayers(m_form, m_model, d);
+    compareTurnAndPhase(m_form, m_model.state(), d);
+    compareQuestion(m_form, m_model.state(), d);
+    compareWindows(m_form, m_model.state(), m_game.endRequests, d);
+    return d.found();
 }
 
 } // namespace
