@@ -150,26 +150,35 @@ QRect GameRulesModel::panelChildPixels(const QString &name, int index)
 
 GameRulesModel::Reach GameRulesModel::reach(QPoint pixel) const
 {
-    const State &s = m_state;
-    if (s.panelShown && panelPixels().contains(pixel)) {
-        // The panel's child windows lie above its windowless controls, front first;
-        // disabled ones take no clicks, and nothing else on the panel has a handler.
-        const std::pair<QString, int> children[] = { { QStringLiteral("Command3"), 0 }, { QStringLiteral("Command1"), 0 },
-                                                     { QStringLiteral("Option1"), 3 }, { QStringLiteral("Option1"), 2 },
-                                                     { QStringLiteral("Option1"), 1 } };
-        for (const auto &[name, index] : children) {
-            if (!panelChildPixels(name, index).contains(pixel))
-                continue;
-            const QString control = index ? QStringLiteral("%1(%2)").arg(name).arg(index) : name;
-            if (name == u"Command3")
-                return { control, s.closeEnabled ? Rule::Close : Rule::None };
-            if (name == u"Command1")
-                return { control, s.confirmEnabled ? Rule::Confirm : Rule::None };
-            return { control, s.optionsEnabled ? Rule::Option : Rule::None, index };
-        }
-        return { QStringLiteral("Frame1") };
-    }
+    if (m_state.panelShown && panelPixels().contains(pixel))
+        return reachInPanel(pixel);
+    return reachOnBoard(pixel);
+}
 
+// The panel's child windows lie above its windowless controls, front first; disabled
+// ones take no clicks, and nothing else on the panel has a handler.
+GameRulesModel::Reach GameRulesModel::reachInPanel(QPoint pixel) const
+{
+    const State &s = m_state;
+    const std::pair<QString, int> children[] = { { QStringLiteral("Command3"), 0 }, { QStringLiteral("Command1"), 0 },
+                                                 { QStringLiteral("Option1"), 3 }, { QStringLiteral("Option1"), 2 },
+                                                 { QStringLiteral("Option1"), 1 } };
+    for (const auto &[name, index] : children) {
+        if (!panelChildPixels(name, index).contains(pixel))
+            continue;
+        const QString control = index ? QStringLiteral("%1(%2)").arg(name).arg(index) : name;
+        if (name == u"Command3")
+            return { control, s.closeEnabled ? Rule::Close : Rule::None };
+        if (name == u"Command1")
+            return { control, s.confirmEnabled ? Rule::Confirm : Rule::None };
+        return { control, s.optionsEnabled ? Rule::Option : Rule::None, index };
+    }
+    return { QStringLiteral("Frame1") };
+}
+
+GameRulesModel::Reach GameRulesModel::reachOnBoard(QPoint pixel) const
+{
+    const State &s = m_state;
     // The windowless controls of the main window, front first; shapes take no clicks and
     // are left out. A hidden control is passed over; a disabled token takes the click
     // and does nothing with it.

@@ -121,6 +121,9 @@ public:
 private:
     class Calls;
 
+    Reach reachInPanel(QPoint pixel) const;
+    Reach reachOnBoard(QPoint pixel) const;
+
     void tokenClick(int player);
     QString catchRoaming(Calls &calls);
     QString draw(Calls &calls);
