@@ -26,6 +26,16 @@ class TestRandomGame : public QObject
 {
     Q_OBJECT
 
+public:
+    // Runs before Qt Test starts: a long run takes longer than the five minutes that Qt
+    // Test gives one test function with all its rows.
+    static void initMain()
+    {
+        const bool longRun = qEnvironmentVariableIsSet("RANDOM_GAME_SEEDS") || qEnvironmentVariableIsSet("RANDOM_GAME_EVENTS");
+        if (longRun && !qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+            qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(24 * 3600 * 1000));
+    }
+
 private slots:
     void randomEventsFollowTheRules_data();
     void randomEventsFollowTheRules();
