@@ -7,6 +7,8 @@
 #include "toolkit/twips.h"
 #include "toolkit/windowless_control.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QTest>
 #include <QWidget>
 
@@ -19,7 +21,18 @@ inline void clickWindowAt(QWidget *window, QPoint pixel)
     QWidget *target = window->childAt(pixel);
     if (!target)
         target = window;
-    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(window, pixel));
+    const QPoint local = target->mapFrom(window, pixel);
+    if (!local.isNull()) {
+        QTest::mouseClick(target, Qt::LeftButton, {}, local);
+        return;
+    }
+    // QTest takes the point (0, 0) for "the middle of the widget", so a click on a
+    // widget's top-left pixel is sent as plain press and release events.
+    const QPoint global = target->mapToGlobal(local);
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, {});
+    QApplication::sendEvent(target, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, {});
+    QApplication::sendEvent(target, &release);
 }
 
 inline QPoint pixelAtTwips(float x, float y)
