@@ -1,8 +1,17 @@
 #include "support/turn_driver.h"
 
 #include "toolkit/bgr_color.h"
+#include "toolkit/game_font.h"
 
+#include <QFontMetrics>
+#include <QPainter>
+#include <QRegularExpression>
 #include <QTest>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cstdlib>
+#include <set>
 
 // The question panel and the catch of the roaming picture that opens it, also the
 // catches and token clicks that can still reach the board while it is open.
@@ -24,6 +33,7 @@ private slots:
     void closeAfterASecondCatchScoresTheVerdictLeftLast();
     void tokenClickWhileOpenSetsThePictureRoamingAgain();
     void movesBehindTheOpenPanelRepaintNothing();
+    void longestTextsTheBankAllowsShowWhole();
 };
 
 namespace {
@@ -42,6 +52,130 @@ bool noOptionChosen(Form1 &form)
 bool optionsEnabled(Form1 &form)
 {
     return form.Option1(1)->isEnabled() && form.Option1(2)->isEnabled() && form.Option1(3)->isEnabled();
+}
+
+// The longest texts the bank's form allows.
+constexpr int longestQuestion = 111;
+constexpr int longestOption = 75;
+
+// The words of the bank's texts, longest first (ties in a fixed order).
+QStringList wordsLongestFirst(QuestionBank bank)
+{
+    bank.fill();
+    std::set<QString> words;
+    for (int slot = 1; slot <= QuestionBank::filledSlots; ++slot) {
+        QStringList texts { bank.questionText(slot) };
+        for (int k = 1; k <= 3; ++k)
+            texts << bank.answerText(slot, k);
+        for (const QString &text : texts) {
+            // Letters only: the punctuation around a word is not part of it.
+            for (const QString &word : text.split(QRegularExpression(QStringLiteral("[^\\p{L}-]+")), Qt::SkipEmptyParts))
+                words.insert(word);
+        }
+    }
+    QStringList sorted(words.begin(), words.end());
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const QString &a, const QString &b) { return a.size() > b.size(); });
+    return sorted;
+}
+
+// A text of exactly `length` characters: the longest words not used yet, then shorter
+// ones to fill up, then `end`.
+QString textOfLength(const QStringList &words, std::set<QString> &used, int length, const QString &end)
+{
+    QString text;
+    const int room = length - int(end.size());
+    for (const QString &word : words) {
+        const int needed = int(word.size()) + (text.isEmpty() ? 0 : 1);
+        if (used.count(word) || text.size() + needed > room)
+            continue;
+        text += (text.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+        used.insert(word);
+    }
+    return text + QString(room - int(text.size()), u'.') + end;
+}
+
+// The lines a text breaks into at word boundaries within a width.
+int linesOf(const QString &text, const QFont &font, int width)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    int lines = 0;
+    while (layout.createLine().isValid()) {
+        layout.lineAt(lines).setLineWidth(width);
+        ++lines;
+    }
+    layout.endLayout();
+    return lines;
+}
+
+// Where a text's ink lies in a box of a picture: the bands of rows that hold ink and
+// the rectangle around it all. Ink is what stands out from the box's background.
+struct Ink
+{
+    int bands = 0;
+    QRect bounds;
+};
+
+Ink inkIn(const QImage &image, const QRect &box, const QColor &background)
+{
+    auto isInk = [&background](const QColor &c) {
+        return std::abs(c.red() - background.red()) + std::abs(c.green() - background.green())
+            + std::abs(c.blue() - background.blue()) > 90;
+    };
+    Ink ink;
+    bool inBand = false;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        bool rowHasInk = false;
+        for (int x = box.left(); x <= box.right(); ++x) {
+            if (isInk(image.pixelColor(x, y))) {
+                rowHasInk = true;
+                ink.bounds |= QRect(x, y, 1, 1);
+            }
+        }
+        if (rowHasInk && !inBand)
+            ++ink.bands;
+        inBand = rowHasInk;
+    }
+    return ink;
+}
+
+// What is wrong with a text as a grab shows it in the box its control draws it in,
+// broken at word boundaries: it must fit the box by the font's measures, and its ink
+// must be all the ink that the same text leaves drawn with no box to cut it, every line
+// of it, none at the box's edge.
+QString shownWhole(const QImage &grab, const QRect &box, const QString &text, const QFont &font, const QColor &colour)
+{
+    const QRect needed = QFontMetrics(font).boundingRect(QRect(0, 0, box.width(), 100000), Qt::TextWordWrap, text);
+    const int lines = linesOf(text, font, box.width());
+    if (needed.height() > box.height() || needed.width() > box.width()) {
+        return QStringLiteral("needs %1 x %2 pixels in %3 lines at %4 px, has %5 x %6")
+            .arg(needed.width()).arg(needed.height()).arg(lines).arg(font.pixelSize())
+            .arg(box.width()).arg(box.height());
+    }
+    const QColor background = grab.pixelColor(box.bottomRight());
+    QImage free(box.width(), needed.height() + 40, QImage::Format_ARGB32_Premultiplied);
+    free.fill(background);
+    {
+        QPainter painter(&free);
+        painter.setFont(font);
+        painter.setPen(colour);
+        painter.drawText(QRect(0, 20, box.width(), needed.height() + 20), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+    }
+    const Ink whole = inkIn(free, free.rect(), background);
+    const Ink shown = inkIn(grab, box, background);
+    if (shown.bands != lines || whole.bands != lines)
+        return QStringLiteral("%1 lines of ink shown, %2 drawn whole, %3 laid out").arg(shown.bands).arg(whole.bands).arg(lines);
+    if (shown.bounds.size() != whole.bounds.size()) {
+        return QStringLiteral("ink of %1 x %2 pixels shown, %3 x %4 drawn whole")
+            .arg(shown.bounds.width()).arg(shown.bounds.height()).arg(whole.bounds.width()).arg(whole.bounds.height());
+    }
+    if (!box.adjusted(0, 0, -1, -1).contains(shown.bounds))
+        return QStringLiteral("ink reaches the box's edge");
+    return {};
 }
 
 } // namespace
@@ -354,6 +488,55 @@ void TestQuestionPanel::movesBehindTheOpenPanelRepaintNothing()
     QVERIFY(!outside.isEmpty());
     QCOMPARE(board.painted(), outside);
     QVERIFY(panel.painted().isEmpty());
+}
+
+// A question of 111 characters and three options of 75, made of the longest words of the
+// bank, on the real panel: each shows whole, nothing cut at its control's edge. The
+// question keeps the design's font and size.
+void TestQuestionPanel::longestTextsTheBankAllowsShowWhole()
+{
+    const QStringList words = wordsLongestFirst(QuestionBank());
+    std::set<QString> used;
+    const QString question = textOfLength(words, used, longestQuestion, QStringLiteral("?"));
+    QStringList options;
+    for (int k = 1; k <= 3; ++k)
+        options << textOfLength(words, used, longestOption, QString());
+    QCOMPARE(question.size(), longestQuestion);
+    for (const QString &option : options)
+        QCOMPARE(option.size(), longestOption);
+
+    TurnDriver game;
+    Form1 &form = *game.form;
+    game.click(form.Image8);
+    game.catchRoamingPicture(1);
+    form.Label2->setCaption(question);
+    for (int k = 1; k <= 3; ++k)
+        form.Option1(k)->setText(options.at(k - 1));
+    const QImage panel = form.Frame1->grab().toImage();
+    const QString saveTo = qEnvironmentVariable("QUESTION_PANEL_GRAB");
+    if (!saveTo.isEmpty())
+        panel.save(saveTo);
+
+    // The question: the design's font at 24 points, within the label's border.
+    const QFont questionFont = form.Label2->style().font;
+    QCOMPARE(questionFont, gameFont(24));
+    const QString questionBroken = shownWhole(panel, form.Label2->pixelRect().adjusted(2, 1, -2, -1), question,
+                                              questionFont, colorFromBgr(form.Label2->style().foreColor));
+    QVERIFY2(questionBroken.isEmpty(), qPrintable(QStringLiteral("the question: ") + questionBroken));
+
+    // The options: wrapped, and made smaller where they must be, to show whole.
+    for (int k = 1; k <= 3; ++k) {
+        const OptionButton *option = form.Option1(k);
+        const QRect button = option->geometry();
+        // The option draws its text right of its choice ring (as wide as three quarters
+        // of the font's size, from 6 pixels in), after a gap of 8, 1 pixel in from the
+        // top and bottom and 2 from the right.
+        const int ring = qBound(12, option->font().pixelSize() * 3 / 4, qMax(12, button.height() - 6));
+        const QRect box = button.adjusted(6 + ring + 7, 1, -2, -1);
+        const QString broken = shownWhole(panel, box, options.at(k - 1), option->fittedFont(),
+                                          option->palette().color(QPalette::WindowText));
+        QVERIFY2(broken.isEmpty(), qPrintable(QStringLiteral("option %1: ").arg(k) + broken));
+    }
 }
 
 QTEST_MAIN(TestQuestionPanel)

@@ -1,50 +1,73 @@
 #include "support/game_fixture.h"
+#include "support/game_rules_model.h"
 
 #include "exit_dialog/form3.h"
-#include "game/form1_design.h"
+#include "game/picture_paths.h"
+#include "game/picture_store.h"
 #include "toolkit/bgr_color.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QTest>
 
+#include <deque>
 #include <random>
-#include <set>
 
-// Whole games of random events against the real windows: clicks at random points of the
-// main window and the exit dialog (never on "Да"), the dialog's "Не" and close box, and
-// ticks of both timers. After every event the rules that hold across the whole game are
-// checked; a failure names the seed and the event that broke one.
+// Whole games of random events against the real windows, each checked against a model of
+// the rules (support/game_rules_model.h): clicks at random points and on controls of the
+// main window, the options, confirm and close, token clicks and catches while the
+// question panel is open, ticks of both timers, and the exit dialog's "Не", close box and
+// background (never "Да"). After every event everything the rules decide is compared
+// with the model; a failure names the seed, the event and what differed.
+//
+// RANDOM_GAME_SEEDS and RANDOM_GAME_EVENTS ask for longer runs: more seeds (counted on
+// from the default ones) and more events per seed.
 class TestRandomGame : public QObject
 {
     Q_OBJECT
 
+public:
+    // Runs before Qt Test starts: a long run takes longer than the five minutes that Qt
+    // Test gives one test function with all its rows.
+    static void initMain()
+    {
+        const bool longRun = qEnvironmentVariableIsSet("RANDOM_GAME_SEEDS") || qEnvironmentVariableIsSet("RANDOM_GAME_EVENTS");
+        if (longRun && !qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+            qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(24 * 3600 * 1000));
+    }
+
 private slots:
-    void randomEventsKeepEveryRuleOfTheGame_data();
-    void randomEventsKeepEveryRuleOfTheGame();
+    void randomEventsFollowTheRules_data();
+    void randomEventsFollowTheRules();
 };
 
 namespace {
 
-constexpr int eventsPerGame = 2500;
-constexpr int questions = 103;
+// Seeds in which both players reach 19 right answers, play on and ask the whole bank.
+constexpr quint32 defaultSeeds[] = { 1, 2, 3, 4 };
+constexpr int defaultEventsPerGame = 2000;
 
-// What the rules need to remember from one event to the next.
-struct History
-{
-    int closedTurns = 0;
-    bool wonSince[2] = { false, false }; // closed a turn while at 19
-    std::set<int> closedSlots;           // since the bank last opened its questions
-};
+constexpr BgrColor designHolderColour = 0x00800000;
+constexpr BgrColor playerColour[2] = { 0x0080C0FF, 0x00FF8080 };
 
-// What an event could change, taken just before it.
-struct Before
+int environmentNumber(const char *name, int fallback)
 {
-    bool panelShown;
-    bool firstPlayerActive;
-    qint16 rightCount[2];
-    int slot;
-    int openSlots;
-};
+    bool ok = false;
+    const int value = qEnvironmentVariableIntValue(name, &ok);
+    return ok && value > 0 ? value : fallback;
+}
+
+std::vector<GameRulesModel::Question> questionsOf(QuestionBank bank)
+{
+    bank.fill();
+    std::vector<GameRulesModel::Question> questions;
+    for (int slot = 1; slot <= GameRulesModel::questions; ++slot) {
+        questions.push_back({ bank.questionText(slot),
+                              { bank.answerText(slot, 1), bank.answerText(slot, 2), bank.answerText(slot, 3) },
+                              bank.correctAnswer(slot) });
+    }
+    return questions;
+}
 
 class RandomGame
 {
@@ -52,228 +75,209 @@ public:
     RandomGame(GameFixture &game, quint32 seed)
         : m_game(game)
         , m_form(*game.form)
+        , m_model(questionsOf(QuestionBank()))
         , m_pick(seed)
     {
         // Ticks come only from run(), so a game depends on its seed alone.
         m_form.Timer1.onTimer = nullptr;
         m_form.Timer2.onTimer = nullptr;
+        m_game.random.onCall = [this](const ScriptedRandomSource::Call &call) {
+            m_calls.push_back({ call.reseed, call.value });
+        };
     }
 
-    // Runs one random event and returns what it was, for the failure message.
-    QString run()
+    ~RandomGame() { m_game.random.onCall = nullptr; }
+
+    // Runs one random event on the windows and on the model; returns what it was, and in
+    // `broken` what went against the rules in the game's random calls.
+    QString run(QString &broken)
     {
+        m_calls.clear();
+        m_broken.clear();
         const int kind = uniform(0, 99);
-        if (kind < 35)
-            return advanceTheTurn();
-        if (kind < 55)
-            return clickInside(randomControl());
-        if (kind < 70)
-            return clickMainWindow(QPoint(uniform(0, m_form.width() - 1), uniform(0, m_form.height() - 1)));
-        if (kind < 85)
-            return tick();
-        return useExitDialog();
+        QString what;
+        if (kind < 45)
+            what = advanceTheTurn();
+        else if (kind < 55)
+            what = reachOutOfTheOpenPanel();
+        else if (kind < 68)
+            what = clickControl();
+        else if (kind < 77)
+            what = clickAt(QPoint(uniform(0, m_form.width() - 1), uniform(0, m_form.height() - 1)));
+        else if (kind < 90)
+            what = tick();
+        else
+            what = useExitDialog();
+        broken = m_broken;
+        return what;
     }
 
-    // Takes note of what the event did and returns the first rule it broke, if any.
-    QString brokenRule(const Before &before)
-    {
-        Form1 &form = m_form;
-        if (m_game.endRequests != 0)
-            return QStringLiteral("the game ended without \"Да\"");
+    // Everything on the windows that differs from the model.
+    QStringList differences() const;
 
-        const bool started = form.Shape2->fillColor() != BgrColor(0x00800000);
-        const int enabledTokens = int(form.Image8->isEnabled()) + int(form.Image9->isEnabled());
-        if (!started && enabledTokens != 2)
-            return QStringLiteral("a token is disabled before the first token click");
-        if (started && enabledTokens != 1)
-            return QStringLiteral("%1 tokens enabled after the first token click").arg(enabledTokens);
-
-        const bool closed = before.panelShown && !form.Frame1->isVisible();
-        if (closed) {
-            const int player = before.firstPlayerActive ? 0 : 1;
-            ++m_history.closedTurns;
-            if (before.rightCount[player] == 19)
-                m_history.wonSince[player] = true;
-            if (form.questionBank().openSlots() != before.openSlots - 1)
-                return QStringLiteral("the close struck %1 slots").arg(before.openSlots - form.questionBank().openSlots());
-            if (!form.questionBank().questionText(before.slot).isEmpty())
-                return QStringLiteral("the close left slot %1 open").arg(before.slot);
-            m_history.closedSlots.insert(before.slot);
-        }
-        if (!before.panelShown && form.Frame1->isVisible() && int(m_history.closedSlots.size()) == questions)
-            m_history.closedSlots.clear(); // every question closed: the bank opens them all again
-
-        const Player players[2] = { { form.RightCount1, form.WrongCount1, form.Image8, form.v1, form.g1,
-                                      form.Label5, { 7680, 1680 } },
-                                    { form.RightCount2, form.WrongCount2, form.Image9, form.v2, form.g2,
-                                      form.Label7, { 10680, 1680 } } };
-        for (int p = 0; p < 2; ++p) {
-            if (const QString broken = brokenPlayerRule(players[p], m_history.wonSince[p]); !broken.isEmpty())
-                return QStringLiteral("player %1: %2").arg(p + 1).arg(broken);
-        }
-
-        const TwipsRect &roaming = form.Image2->twips();
-        if (roaming.width != 1260 || roaming.height != 1530 || roaming.left < 0 || roaming.left > 17114
-            || roaming.top < 0 || roaming.top > 2324) {
-            return QStringLiteral("the roaming picture stands at %1, %2").arg(roaming.left).arg(roaming.top);
-        }
-
-        if (form.Frame1->isVisible()) {
-            if (form.Image3->isVisible() && form.Image4->isVisible())
-                return QStringLiteral("both marks show on the open panel");
-            const int slot = form.questionBank().currentSlot();
-            if (m_history.closedSlots.count(slot))
-                return QStringLiteral("closed question %1 is on show again").arg(slot);
-            if (form.Label2->caption() != form.questionBank().questionText(slot) || form.Label2->caption().isEmpty())
-                return QStringLiteral("the panel does not show question %1").arg(slot);
-        }
-        return {};
-    }
-
-    Before snapshot()
-    {
-        return { m_form.Frame1->isVisible(), m_form.Shape2->fillColor() == m_form.Shape3->fillColor(),
-                 { m_form.RightCount1, m_form.RightCount2 }, m_form.questionBank().currentSlot(),
-                 m_form.questionBank().openSlots() };
-    }
-
-    int closedTurns() const { return m_history.closedTurns; }
+    const GameRulesModel &model() const { return m_model; }
+    int closedTurns() const { return m_closedTurns; }
 
 private:
-    struct Player
-    {
-        qint16 right;
-        qint16 wrong;
-        const ImageControl *token;
-        const LabelControl *rightLabel;
-        const LabelControl *wrongLabel;
-        const ControlArray<LabelControl> &path;
-        QPointF start;
-    };
-
-    static QString brokenPlayerRule(const Player &player, bool wonSince)
-    {
-        if (player.right < 0 || player.right > 19)
-            return QStringLiteral("right count %1").arg(player.right);
-        if (player.wrong < 0)
-            return QStringLiteral("wrong count %1").arg(player.wrong);
-        const QPointF at(player.token->left(), player.token->top());
-        const QPointF step = player.right == 0 ? player.start
-                                               : QPointF(player.path(player.right)->left(), player.path(player.right)->top());
-        if (at != step)
-            return QStringLiteral("token at %1, %2 with %3 right").arg(at.x()).arg(at.y()).arg(player.right);
-        if (player.rightLabel->caption() != QString::number(player.right)
-            || player.wrongLabel->caption() != QString::number(player.wrong)) {
-            return QStringLiteral("scores show %1 and %2 for counts %3 and %4")
-                .arg(player.rightLabel->caption(), player.wrongLabel->caption())
-                .arg(player.right)
-                .arg(player.wrong);
-        }
-        if (player.path(0)->isVisible() != wonSince)
-            return QStringLiteral("winner label %1 with %2 right").arg(wonSince ? QStringLiteral("hidden") : QStringLiteral("shown")).arg(player.right);
-        return {};
-    }
-
     int uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_pick); }
-
-    // A point of a rectangle of the main window's client area, chosen at random.
-    QPoint pointIn(const QRect &rect) { return QPoint(uniform(rect.left(), rect.right()), uniform(rect.top(), rect.bottom())); }
-
-    QRect rectOf(const WindowlessControl *control) const { return control->pixelRect(); }
-    QRect rectOf(const QWidget *child) const { return QRect(child->mapTo(&m_form, QPoint()), child->size()); }
-
-    QString clickMainWindow(QPoint pixel)
+    QPoint pointIn(const QRect &rect)
     {
+        return QPoint(uniform(rect.left(), rect.right()), uniform(rect.top(), rect.bottom()));
+    }
+
+    // A click at a pixel of the main window, told to the model with the calls it made.
+    QString clickAt(QPoint pixel, const QString &aim = {})
+    {
+        const GameRulesModel::Reach reach = m_model.reach(pixel);
+        const bool closes = reach.rule == GameRulesModel::Rule::Close;
         m_game.clickAt(pixel);
-        return QStringLiteral("click at %1, %2").arg(pixel.x()).arg(pixel.y());
+        m_broken = m_model.click(pixel, m_calls);
+        m_closedTurns += closes ? 1 : 0;
+        return QStringLiteral("%1click at %2, %3 reaches %4")
+            .arg(aim.isEmpty() ? QString() : aim + QStringLiteral(": "))
+            .arg(pixel.x())
+            .arg(pixel.y())
+            .arg(reach.control);
     }
 
-    QString clickInside(const std::pair<QString, QRect> &named)
+    QString clickIn(const QRect &rect, const QString &aim) { return clickAt(pointIn(rect), aim); }
+
+    QRect tokenPixels(int player) const
     {
-        return named.first + QStringLiteral(": ") + clickMainWindow(pointIn(named.second));
+        const QPoint at = m_model.tokenPlace(player);
+        const QSize size = GameRulesModel::tokenSize(player);
+        return TwipsRect { float(at.x()), float(at.y()), float(size.width()), float(size.height()) }.toPixels();
     }
 
-    // A random point of the control that the turn needs next; what lies in front of it
-    // may take the click instead.
+    QRect roamingPixels() const
+    {
+        const auto &s = m_model.state();
+        return TwipsRect { float(s.roamingLeft), float(s.roamingTop), 1260, 1530 }.toPixels();
+    }
+
+    // A click on the control that the turn needs next, at a random point of it: what lies
+    // in front of it may take the click instead. The right option is chosen more often
+    // than by chance, so that both players reach the last step within a game.
     QString advanceTheTurn()
     {
-        Form1 &form = m_form;
-        if (form.Command3->isEnabled() && form.Frame1->isVisible() && uniform(0, 2) == 0)
-            return clickInside(std::pair { QStringLiteral("close"), rectOf(form.Command3) });
-        if (form.Command1->isEnabled() && form.Frame1->isVisible()) {
-            if (uniform(0, 1) == 0)
-                return clickInside(std::pair { QStringLiteral("option"), rectOf(form.Option1(uniform(1, 3))) });
-            return clickInside(std::pair { QStringLiteral("confirm"), rectOf(form.Command1) });
+        const auto &s = m_model.state();
+        if (s.panelShown && s.closeEnabled && (!s.confirmEnabled || uniform(0, 2) == 0))
+            return clickIn(GameRulesModel::panelChildPixels(QStringLiteral("Command3")), QStringLiteral("close"));
+        if (s.panelShown && s.confirmEnabled) {
+            if (uniform(0, 99) < (s.chosen == 0 ? 75 : 30)) {
+                const int right = m_model.question(s.slot).right;
+                const int option = uniform(0, 99) < 60 ? right : uniform(1, 3);
+                return clickIn(GameRulesModel::panelChildPixels(QStringLiteral("Option1"), option),
+                               QStringLiteral("option %1").arg(option));
+            }
+            return clickIn(GameRulesModel::panelChildPixels(QStringLiteral("Command1")), QStringLiteral("confirm"));
         }
-        if (form.Command3->isEnabled() && form.Frame1->isVisible())
-            return clickInside(std::pair { QStringLiteral("close"), rectOf(form.Command3) });
-        if (form.Image2->isVisible())
-            return clickInside(std::pair { QStringLiteral("roaming picture"), rectOf(form.Image2) });
-        const ImageControl *token = form.Image9->isEnabled() && (!form.Image8->isEnabled() || uniform(0, 1))
-            ? form.Image9
-            : form.Image8;
-        return clickInside(std::pair { QStringLiteral("token"), rectOf(token) });
+        if (s.roamingShown && !s.panelShown)
+            return clickIn(roamingPixels(), QStringLiteral("catch"));
+        const int player = s.tokenEnabled[1] && (!s.tokenEnabled[0] || uniform(0, 1)) ? 1 : 0;
+        return clickIn(tokenPixels(player), QStringLiteral("token %1").arg(player + 1));
+    }
+
+    // While the panel is open: a click on the part of the active token that sticks out
+    // of it, a tick that moves the roaming picture where it sticks out, or a click there.
+    QString reachOutOfTheOpenPanel()
+    {
+        const auto &s = m_model.state();
+        if (!s.panelShown || s.colourHolder < 0)
+            return advanceTheTurn();
+        const QRect panel = GameRulesModel::panelPixels();
+        const QRect roaming = roamingPixels();
+        const bool roamingOut = roaming.left() < panel.left() || roaming.right() > panel.right();
+        if (roamingOut && uniform(0, 1) == 0) {
+            const QRect strip = roaming.left() < panel.left()
+                ? QRect(roaming.topLeft(), QPoint(panel.left() - 1, roaming.bottom()))
+                : QRect(QPoint(panel.right() + 1, roaming.top()), roaming.bottomRight());
+            return clickIn(strip, QStringLiteral("catch beside the open panel"));
+        }
+        if (s.timer1 && uniform(0, 1) == 0) {
+            const int left = uniform(0, 1) ? uniform(0, 459) : uniform(16701, 17114);
+            const int top = uniform(0, 2324);
+            m_game.random.push({ (float(top) + 0.5f) / 2325.0f, (float(left) + 0.5f) / 17115.0f });
+            m_form.Timer1_Timer();
+            m_broken = m_model.tickTimer1(m_calls);
+            return QStringLiteral("tick of Timer1 to %1, %2 beside the open panel").arg(left).arg(top);
+        }
+        const QRect token = tokenPixels(s.colourHolder);
+        if (token.bottom() > panel.bottom()) {
+            const QRect below(QPoint(token.left(), panel.bottom() + 1), token.bottomRight());
+            return clickIn(below, QStringLiteral("token %1 below the open panel").arg(s.colourHolder + 1));
+        }
+        return advanceTheTurn();
     }
 
     // Any control of the main window, shown or not, enabled or not.
-    std::pair<QString, QRect> randomControl()
+    QString clickControl()
     {
         Form1 &form = m_form;
+        const WindowlessControl *control = nullptr;
+        QWidget *child = nullptr;
         switch (uniform(0, 11)) {
-        case 0: return { QStringLiteral("Image8"), rectOf(form.Image8) };
-        case 1: return { QStringLiteral("Image9"), rectOf(form.Image9) };
-        case 2: return { QStringLiteral("Image2"), rectOf(form.Image2) };
-        case 3: return { QStringLiteral("Image15"), rectOf(form.Image15) };
-        case 4: return { QStringLiteral("Label6"), rectOf(form.Label6) };
-        case 5: return { QStringLiteral("Image16"), rectOf(form.Image16) };
-        case 6: {
-            const int k = uniform(1, 19);
-            return { QStringLiteral("step mark %1").arg(k), rectOf(uniform(0, 1) ? form.Label5(k) : form.Label7(k)) };
+        case 0: control = form.Image8; break;
+        case 1: control = form.Image9; break;
+        case 2: control = form.Image2; break;
+        case 3: control = form.Image15; break;
+        case 4: control = form.Label6; break;
+        case 5: control = form.Image16; break;
+        case 6: control = uniform(0, 1) ? form.Label5(uniform(0, 19)) : form.Label7(uniform(0, 19)); break;
+        case 7: control = std::array { form.v1, form.g1, form.v2, form.g2 }[std::size_t(uniform(0, 3))]; break;
+        case 8: child = form.Option1(uniform(1, 3)); break;
+        case 9: child = form.Command1; break;
+        case 10: child = form.Command3; break;
+        default: child = form.Frame1; break;
         }
-        case 7: return { QStringLiteral("score panels"), rectOf(form.v1).united(rectOf(form.g2)) };
-        case 8: return { QStringLiteral("Option1"), rectOf(form.Option1(uniform(1, 3))) };
-        case 9: return { QStringLiteral("Command1"), rectOf(form.Command1) };
-        case 10: return { QStringLiteral("Command3"), rectOf(form.Command3) };
-        default: return { QStringLiteral("Frame1"), rectOf(form.Frame1) };
-        }
+        if (control)
+            return clickIn(control->pixelRect(), control->name() + (control->index() >= 0 ? QStringLiteral("(%1)").arg(control->index()) : QString()));
+        return clickIn(QRect(child->mapTo(&form, QPoint()), child->size()), QStringLiteral("a child window"));
     }
 
     // A tick of a running timer, now and then with the random source at its edges.
     QString tick()
     {
+        const auto &s = m_model.state();
         const bool first = uniform(0, 1) == 0;
-        Timer &timer = first ? m_form.Timer1 : m_form.Timer2;
-        if (!timer.isEnabled())
+        if (!(first ? s.timer1 : s.timer2))
             return QStringLiteral("no tick: Timer%1 is stopped").arg(first ? 1 : 2);
         QString edge;
         if (uniform(0, 9) == 0) {
             const float value = uniform(0, 1) ? ScriptedRandomSource::justBelowOne : 0.0f;
-            m_game.random.push({ value, value });
-            edge = QStringLiteral(" with random values %1").arg(double(value));
+            for (int draw = 0; draw < (first ? 2 : 1); ++draw)
+                m_game.random.push(value);
+            edge = QStringLiteral(" with random values %1").arg(double(value), 0, 'g', 9);
         }
-        if (first)
+        if (first) {
             m_form.Timer1_Timer();
-        else
+            m_broken = m_model.tickTimer1(m_calls);
+        } else {
             m_form.Timer2_Timer();
-        // Unused edge values must not leak into the next draw of a question.
-        while (m_game.random.scriptedLeft() > 0)
-            m_game.random.next();
+            m_broken = m_model.tickTimer2(m_calls);
+        }
         return QStringLiteral("tick of Timer%1%2").arg(first ? 1 : 2).arg(edge);
     }
 
     QString useExitDialog()
     {
         Form3 *dialog = m_form.exitDialog().get();
-        if (!dialog || !dialog->isVisible())
-            return clickInside(std::pair { QStringLiteral("exit icon"), rectOf(m_form.Image15) });
+        if (!m_model.state().dialogShown || !dialog)
+            return clickIn(m_form.Image15->pixelRect(), QStringLiteral("exit icon"));
+        QString what;
         switch (uniform(0, 2)) {
         case 0: {
-            clickWindowAt(dialog, dialog->Command2->geometry().center());
-            return QStringLiteral("\"Не\"");
+            const QPoint pixel = dialog->Command2->geometry().center();
+            clickWindowAt(dialog, pixel);
+            m_model.exitDialogClick(pixel);
+            what = QStringLiteral("\"Не\"");
+            break;
         }
         case 1:
             dialog->close();
-            return QStringLiteral("the dialog's close box");
+            m_model.exitDialogCloseBox();
+            what = QStringLiteral("the dialog's close box");
+            break;
         default: {
             const QRect yes = dialog->Command1->geometry();
             QPoint pixel;
@@ -281,43 +285,240 @@ private:
                 pixel = QPoint(uniform(0, dialog->width() - 1), uniform(0, dialog->height() - 1));
             } while (yes.adjusted(-2, -2, 2, 2).contains(pixel));
             clickWindowAt(dialog, pixel);
-            return QStringLiteral("dialog click at %1, %2").arg(pixel.x()).arg(pixel.y());
+            m_model.exitDialogClick(pixel);
+            what = QStringLiteral("dialog click at %1, %2").arg(pixel.x()).arg(pixel.y());
         }
         }
+        if (!m_calls.empty())
+            m_broken = QStringLiteral("the exit dialog made %1 random calls").arg(m_calls.size());
+        return what;
     }
 
     GameFixture &m_game;
     Form1 &m_form;
+    GameRulesModel m_model;
     std::mt19937 m_pick;
-    History m_history;
+    std::vector<GameRulesModel::RandomCall> m_calls;
+    QString m_broken;
+    int m_closedTurns = 0;
 };
+
+// Gathers what differs between the windows and the model.
+class Differences
+{
+public:
+    void expect(bool same, const QString &what, const QString &real, const QString &rule)
+    {
+        if (!same)
+            m_found << QStringLiteral("%1 is %2, the rules say %3").arg(what, real, rule);
+    }
+    void flag(bool real, bool rule, const QString &what) { expect(real == rule, what, onOff(real), onOff(rule)); }
+    void text(const QString &real, const QString &rule, const QString &what)
+    {
+        expect(real == rule, what, u'"' + real + u'"', u'"' + rule + u'"');
+    }
+    void number(double real, double rule, const QString &what)
+    {
+        expect(real == rule, what, QString::number(real), QString::number(rule));
+    }
+    void place(float left, float top, QPoint rule, const QString &what)
+    {
+        expect(double(left) == rule.x() && double(top) == rule.y(), what, QStringLiteral("%1, %2").arg(left).arg(top),
+               QStringLiteral("%1, %2").arg(rule.x()).arg(rule.y()));
+    }
+    void note(const QString &difference) { m_found << difference; }
+    const QStringList &found() const { return m_found; }
+
+private:
+    static QString onOff(bool on) { return on ? QStringLiteral("on") : QStringLiteral("off"); }
+
+    QStringList m_found;
+};
+
+const PictureStore &pictures()
+{
+    static const PictureStore store;
+    return store;
+}
+
+// Counts, scores shown, tokens, winner labels and step marks of both players.
+void comparePlayers(Form1 &form, const GameRulesModel &model, Differences &d)
+{
+    const GameRulesModel::State &s = model.state();
+    const qint16 right[2] = { form.RightCount1, form.RightCount2 };
+    const qint16 wrong[2] = { form.WrongCount1, form.WrongCount2 };
+    const LabelControl *rightLabel[2] = { form.v1, form.v2 };
+    const LabelControl *wrongLabel[2] = { form.g1, form.g2 };
+    const ImageControl *token[2] = { form.Image8, form.Image9 };
+    const ControlArray<LabelControl> *path[2] = { &form.Label5, &form.Label7 };
+    for (int p = 0; p < 2; ++p) {
+        const auto i = std::size_t(p);
+        const QString who = QStringLiteral("player %1's ").arg(p + 1);
+        d.number(right[p], s.right[i], who + QStringLiteral("right count"));
+        d.number(wrong[p], s.wrong[i], who + QStringLiteral("wrong count"));
+        d.text(rightLabel[p]->caption(), QString::number(s.right[i]), who + QStringLiteral("right score"));
+        d.text(wrongLabel[p]->caption(), QString::number(s.wrong[i]), who + QStringLiteral("wrong score"));
+        d.flag(token[p]->isEnabled(), s.tokenEnabled[i], who + QStringLiteral("token enabled"));
+        d.place(token[p]->left(), token[p]->top(), model.tokenPlace(p), who + QStringLiteral("token's place"));
+        d.flag((*path[p])(0)->isVisible(), s.winnerShown[i], who + QStringLiteral("winner label shown"));
+        for (int k = 1; k <= GameRulesModel::lastStep; ++k) {
+            d.place((*path[p])(k)->left(), (*path[p])(k)->top(), GameRulesModel::stepPlace(p, k),
+                    who + QStringLiteral("step mark %1").arg(k));
+        }
+    }
+}
+
+// Colour holder, panel colour, turn indicator, timers, roaming picture, panel, buttons.
+void compareTurnAndPhase(Form1 &form, const GameRulesModel::State &s, Differences &d)
+{
+    const BgrColor holder = s.colourHolder < 0 ? designHolderColour : playerColour[s.colourHolder];
+    d.expect(form.Shape2->fillColor() == holder, QStringLiteral("the colour holder"),
+             QString::number(form.Shape2->fillColor(), 16), QString::number(holder, 16));
+    const std::optional<BgrColor> back = form.Frame1->backColor();
+    const bool sameBack = s.panelColour < 0 ? !back : back && *back == playerColour[s.panelColour];
+    d.expect(sameBack, QStringLiteral("the panel's back colour"), back ? QString::number(*back, 16) : QStringLiteral("default"),
+             s.panelColour < 0 ? QStringLiteral("default") : QString::number(playerColour[s.panelColour], 16));
+    static const Picture tokenPicture[2] = { Picture::fromResource(PicturePaths::tokenPlayer1),
+                                             Picture::fromResource(PicturePaths::tokenPlayer2) };
+    const Picture indicator = s.turnIndicator < 0 ? Picture() : tokenPicture[s.turnIndicator];
+    d.expect(form.Image10->picture() == indicator, QStringLiteral("the turn indicator"), QStringLiteral("another picture"),
+             s.turnIndicator < 0 ? QStringLiteral("empty") : QStringLiteral("token %1").arg(s.turnIndicator + 1));
+
+    d.flag(form.Timer1.isEnabled(), s.timer1, QStringLiteral("Timer1"));
+    d.flag(form.Timer2.isEnabled(), s.timer2, QStringLiteral("Timer2"));
+    d.flag(form.Image2->isVisible(), s.roamingShown, QStringLiteral("the roaming picture shown"));
+    d.place(form.Image2->left(), form.Image2->top(), QPoint(s.roamingLeft, s.roamingTop),
+            QStringLiteral("the roaming picture's place"));
+    if (s.look < 0 || s.look > 3)
+        d.note(QStringLiteral("the rules drew look %1").arg(s.look));
+    else
+        d.expect(form.Image2->picture() == pictures().Image3(s.look), QStringLiteral("the roaming picture's look"),
+                 QStringLiteral("another picture"), QString::number(s.look));
+    d.flag(form.Frame1->isVisible(), s.panelShown, QStringLiteral("the question panel shown"));
+    for (int k = 1; k <= 3; ++k) {
+        const OptionButton *option = form.Option1(k);
+        d.flag(option->isEnabled(), s.optionsEnabled, QStringLiteral("option %1 enabled").arg(k));
+        d.flag(option->value(), s.chosen == k, QStringLiteral("option %1 chosen").arg(k));
+    }
+    d.flag(form.Command1->isEnabled(), s.confirmEnabled, QStringLiteral("\"Потвърди\" enabled"));
+    d.flag(form.Command3->isEnabled(), s.closeEnabled, QStringLiteral("\"затвори\" enabled"));
+}
+
+// Verdict, marks, pointers, caught picture, background, the question on show and the bank.
+void compareQuestion(Form1 &form, const GameRulesModel::State &s, Differences &d)
+{
+    d.text(form.Label4->caption(), s.verdict, QStringLiteral("the verdict"));
+    d.flag(form.Image3->isVisible(), s.rightMark, QStringLiteral("the right mark shown"));
+    d.flag(form.Image4->isVisible(), s.wrongMark, QStringLiteral("the wrong mark shown"));
+    for (int k = 1; k <= 3; ++k)
+        d.flag(form.Image5(k)->isVisible(), s.pointer[std::size_t(k - 1)], QStringLiteral("pointer %1 shown").arg(k));
+    d.flag(form.Image5(0)->isVisible(), s.caughtShown, QStringLiteral("the caught picture shown"));
+    if (s.caughtLook >= 0 && s.caughtLook <= 3)
+        d.expect(form.Image5(0)->picture() == pictures().Image3(s.caughtLook), QStringLiteral("the caught picture"),
+                 QStringLiteral("another picture"), QStringLiteral("look %1").arg(s.caughtLook));
+    if (s.background < 0 || s.background > 2)
+        d.note(QStringLiteral("the rules drew background %1").arg(s.background));
+    else
+        d.expect(form.Image1(0)->picture() == pictures().Image1(s.background), QStringLiteral("the board background"),
+                 QStringLiteral("another picture"), QStringLiteral("stored picture %1").arg(s.background));
+
+    QuestionBank &bank = form.questionBank();
+    d.number(bank.currentSlot(), s.slot, QStringLiteral("the question's slot"));
+    d.text(form.Label1->caption(), s.number, QStringLiteral("the question's number"));
+    d.text(form.Label2->caption(), s.questionText, QStringLiteral("the question's text"));
+    for (int k = 1; k <= 3; ++k)
+        d.text(form.Option1(k)->text(), s.optionText[std::size_t(k - 1)], QStringLiteral("option %1's text").arg(k));
+    for (int slot = 1; slot <= GameRulesModel::questions; ++slot) {
+        if (bank.questionText(slot).isEmpty() != s.struck[std::size_t(slot)]) {
+            d.note(QStringLiteral("question %1 is %2").arg(slot).arg(s.struck[std::size_t(slot)]
+                                                                        ? QStringLiteral("open, the rules struck it")
+                                                                        : QStringLiteral("struck, the rules left it open")));
+        }
+    }
+}
+
+// At most one exit dialog, loaded and shown as the rules say; the game goes on.
+void compareWindows(Form1 &form, const GameRulesModel::State &s, int endRequests, Differences &d)
+{
+    int dialogs = 0;
+    int shownDialogs = 0;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (dynamic_cast<Form3 *>(window)) {
+            ++dialogs;
+            shownDialogs += window->isVisible() ? 1 : 0;
+        }
+    }
+    d.number(dialogs, s.dialogLoaded ? 1 : 0, QStringLiteral("the number of exit dialogs"));
+    d.number(shownDialogs, s.dialogShown ? 1 : 0, QStringLiteral("the number of exit dialogs shown"));
+    d.flag(form.exitDialog().isLoaded(), s.dialogLoaded, QStringLiteral("the exit dialog loaded"));
+    d.flag(form.isVisible(), true, QStringLiteral("the main window shown"));
+    d.number(endRequests, 0, QStringLiteral("the number of requests to end the program"));
+}
+
+QStringList RandomGame::differences() const
+{
+    Differences d;
+    comparePlayers(m_form, m_model, d);
+    compareTurnAndPhase(m_form, m_model.state(), d);
+    compareQuestion(m_form, m_model.state(), d);
+    compareWindows(m_form, m_model.state(), m_game.endRequests, d);
+    return d.found();
+}
 
 } // namespace
 
-void TestRandomGame::randomEventsKeepEveryRuleOfTheGame_data()
+void TestRandomGame::randomEventsFollowTheRules_data()
 {
     QTest::addColumn<quint32>("seed");
-    for (quint32 seed : { 1u, 2u, 3u, 4u, 5u })
-        QTest::addRow("seed %u", seed) << seed;
+    QTest::addColumn<int>("events");
+    const int events = environmentNumber("RANDOM_GAME_EVENTS", defaultEventsPerGame);
+    const int seeds = environmentNumber("RANDOM_GAME_SEEDS", int(std::size(defaultSeeds)));
+    for (int i = 0; i < seeds; ++i) {
+        const quint32 seed = i < int(std::size(defaultSeeds)) ? defaultSeeds[i] : quint32(1000 + i);
+        QTest::addRow("seed %u", seed) << seed << events;
+    }
 }
 
-void TestRandomGame::randomEventsKeepEveryRuleOfTheGame()
+void TestRandomGame::randomEventsFollowTheRules()
 {
     QFETCH(quint32, seed);
+    QFETCH(int, events);
     GameFixture game(GameFixture::Start::Loaded, seed);
     RandomGame random(game, seed);
-    for (int event = 1; event <= eventsPerGame; ++event) {
-        const Before before = random.snapshot();
-        const QString what = random.run();
+    std::deque<QString> recent;
+    for (int event = 1; event <= events; ++event) {
+        game.random.context = QStringLiteral("seed %1, event %2").arg(seed).arg(event);
+        QString broken;
+        const QString what = random.run(broken);
         // Paint what changed, and free an unloaded dialog, as the event loop would.
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (const QString broken = random.brokenRule(before); !broken.isEmpty())
-            QFAIL(qPrintable(QStringLiteral("seed %1, event %2 (%3): %4").arg(seed).arg(event).arg(what, broken)));
+        QStringList found = random.differences();
+        if (!broken.isEmpty())
+            found.prepend(broken);
+        if (!found.isEmpty()) {
+            QString before;
+            for (const QString &earlier : recent)
+                before += QStringLiteral("\n    before: ") + earlier;
+            QFAIL(qPrintable(QStringLiteral("seed %1, event %2 (%3):\n    %4%5")
+                                 .arg(seed)
+                                 .arg(event)
+                                 .arg(what, found.join(QStringLiteral("\n    ")), before)));
+        }
+        recent.push_back(QStringLiteral("%1: %2").arg(event).arg(what));
+        if (recent.size() > 6)
+            recent.pop_front();
     }
-    // Past the point where every question of the bank has been closed.
-    QVERIFY2(random.closedTurns() > questions,
-             qPrintable(QStringLiteral("seed %1: only %2 turns closed").arg(seed).arg(random.closedTurns())));
+    if (events >= defaultEventsPerGame) {
+        // The game went where the unusual orders are: both players won and played on,
+        // and the whole bank was asked and opened again.
+        const auto &s = random.model().state();
+        QVERIFY2(s.winnerShown[0] && s.winnerShown[1],
+                 qPrintable(QStringLiteral("seed %1: right counts %2 and %3, winners shown %4 and %5")
+                                .arg(seed).arg(s.right[0]).arg(s.right[1]).arg(s.winnerShown[0]).arg(s.winnerShown[1])));
+        QVERIFY2(random.closedTurns() > GameRulesModel::questions,
+                 qPrintable(QStringLiteral("seed %1: only %2 turns closed").arg(seed).arg(random.closedTurns())));
+    }
 }
 
 QTEST_MAIN(TestRandomGame)

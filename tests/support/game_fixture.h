@@ -1,11 +1,14 @@
 #pragma once
 
+#include "support/quiet_offscreen_raise.h"
 #include "support/scripted_random_source.h"
 
 #include "game/form1.h"
 #include "toolkit/twips.h"
 #include "toolkit/windowless_control.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QTest>
 #include <QWidget>
 
@@ -18,7 +21,18 @@ inline void clickWindowAt(QWidget *window, QPoint pixel)
     QWidget *target = window->childAt(pixel);
     if (!target)
         target = window;
-    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(window, pixel));
+    const QPoint local = target->mapFrom(window, pixel);
+    if (!local.isNull()) {
+        QTest::mouseClick(target, Qt::LeftButton, {}, local);
+        return;
+    }
+    // QTest takes the point (0, 0) for "the middle of the widget", so a click on a
+    // widget's top-left pixel is sent as plain press and release events.
+    const QPoint global = target->mapToGlobal(local);
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, {});
+    QApplication::sendEvent(target, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, {});
+    QApplication::sendEvent(target, &release);
 }
 
 // Double-clicks a window at a point of its client area through the window system: two
@@ -65,6 +79,7 @@ struct GameFixture
         : random(seed)
         , form(std::make_unique<Form1>(random, [this] { ++endRequests; }))
     {
+        quietOffscreenRaise();
         if (start == Start::Loaded) {
             form->start();
             [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(form.get());
