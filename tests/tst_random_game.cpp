@@ -2,7 +2,7 @@
 #include "support/game_rules_model.h"
 
 #include "exit_dialog/form3.h"
-#include "game/picture_paths.h"
+#include "assets/picture_paths.h"
 #include "game/picture_store.h"
 #include "toolkit/bgr_color.h"
 
