@@ -71,6 +71,11 @@ verdict() {
     awk -v low="$1" -v high="$2" -v target="$3" 'BEGIN {
         if (high <= target) print "met"; else if (low > target) print "NOT MET"; else print "target within interval" }'
 }
+# The same for the least..most of the runs, which holds the median with a chance of
+# 1 - 2 x 0.5^runs: under 94 % for fewer than five runs, too little to judge by.
+run_verdict() {
+    if ((runs < 5)); then echo "too few runs"; else verdict "$@"; fi
+}
 rows=()
 row() { rows+=("$(printf '%-42s %-56s %-12s %s' "$@")"); }
 load() { cut -d' ' -f1-3 /proc/loadavg; }
@@ -99,7 +104,8 @@ done
 low=$(summary "$work/start" ratio-low)
 high=$(summary "$work/start" ratio-high)
 row "start-up to first frame, game / floor" \
-    "$(printf '%.2fx (95 %%: %.2f..%.2f, %d pairs)' "$(summary "$work/start" ratio)" "$low" "$high" "$pairs")" "<= 1.20x" "$(verdict "$low" "$high" 1.2)"
+    "$(printf '%.2fx (95 %%: %.2f..%.2f, %d pairs)' "$(summary "$work/start" ratio)" "$low" "$high" "$pairs")" "<= 1.20x" \
+    "$(if ((pairs < 60)); then echo "too few pairs"; else verdict "$low" "$high" 1.2; fi)"
 start_note="start-up medians: game $(($(summary "$work/start" game-median) / 1000)) ms, floor $(($(summary "$work/start" floor-median) / 1000)) ms"
 
 # The values of a file, one per run, as "median UNIT (least..most, N runs)" in $measured,
@@ -127,7 +133,7 @@ done
 spread "$work/floor-kb" 0 ""
 spread "$work/game-kb" 0 ""
 spread "$work/extra-mb" 1 " MB"
-row "peak RSS, whole scripted game, above floor" "+$measured" "<= +30 MB" "$(verdict "$least" "$most" 30)"
+row "peak RSS, whole scripted game, above floor" "+$measured" "<= +30 MB" "$(run_verdict "$least" "$most" 30)"
 memory_note=$(awk -v g="$(summary "$work/game-kb.summary" median)" -v f="$(summary "$work/floor-kb.summary" median)" \
     'BEGIN { printf "peak RSS medians: game %.1f MB, floor %.1f MB", g / 1024, f / 1024 }')
 
@@ -153,7 +159,7 @@ for i in $(seq "$runs"); do
 done
 cpu_row() {
     spread "$work/$2" 3 " %"
-    row "$1" "$measured" "$3" "$([ -n "$4" ] && verdict "$least" "$most" "$4" || echo shown)"
+    row "$1" "$measured" "$3" "$([ -n "$4" ] && run_verdict "$least" "$most" "$4" || echo shown)"
 }
 cpu_row "CPU while chasing, game" chase-game "<= 1 %" 1
 cpu_row "CPU while chasing, X server above idle" chase-x "none" ""
@@ -198,10 +204,10 @@ for figure in tick-instructions full-instructions quiet-instructions; do
     declare "${figure%-instructions}=$(summary "$work/$figure.summary" median)"
 done
 spread "$work/tick-share" 2 " %"
-row "Timer1 tick, every repaint, / full repaint" "$measured" "<= 5 %" "$(verdict "$least" "$most" 5)"
+row "Timer1 tick, every repaint, / full repaint" "$measured" "<= 5 %" "$(run_verdict "$least" "$most" 5)"
 tick_note=$(awk -v ticks="$ticks" -v tick="$tick" -v full="$full" -v quiet="$quiet" '
     { tp += $1; fp += $2; n++ }
-    END { printf "callgrind medians per tick %.0f, per full repaint %.0f instructions; %d ticks gave %.1f paints, %d full repaints %.1f, per run on average; the empty rounds ending each flush, %.0f instructions, taken off both", tick, full, ticks, tp / n, ticks, fp / n, quiet }' "$work/cost-paints")
+    END { printf "callgrind medians: %.0f instructions per tick, %.0f per full repaint; per run, %d ticks gave %.1f paints and %d full repaints %.1f on average; the empty rounds of the event loop that end each flush, %.0f instructions, taken off both", tick, full, ticks, tp / n, ticks, fp / n, quiet }' "$work/cost-paints")
 
 minutes=$(((SECONDS - began + 30) / 60))
 echo
@@ -209,11 +215,13 @@ echo "Figures ($minutes min; load average $load_before at the start, $(load) at 
 printf '%-42s %-56s %-12s %s\n' "figure" "measured: median (interval)" "target" "verdict"
 printf '%s\n' "${rows[@]}"
 echo
-echo "$start_note; ratio = median of the per-pair ratios game / floor, 95 % interval from"
-echo "  10000 bootstrap resamples of the pairs"
-echo "$memory_note"
+note() { echo "- $*" | fold -s -w 96 | sed '1!s/^/  /'; }
 confidence=$(awk -v n="$runs" 'BEGIN { printf "%.0f", 100 * (1 - 2 * 0.5 ^ n) }')
-echo "$floor_cpu_note; the memory and CPU intervals are the least..most of the runs,"
-echo "  for $runs runs a $confidence % interval of the median; the X server's share is per round,"
-echo "  its share during the game less its share during that round's floor idle"
-echo "$tick_note"
+note "$start_note; the ratio is the median of the per-pair ratios game / floor, its 95 % interval" \
+    "from 10000 bootstrap resamples of the pairs"
+note "$memory_note"
+note "$floor_cpu_note"
+note "the memory, CPU and instruction intervals are the least..most of the runs, for $runs runs a" \
+    "$confidence % interval of the median; the X server's share is per round, its share during" \
+    "the game less its share during that round's floor idle"
+note "$tick_note"
