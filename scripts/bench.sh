@@ -147,6 +147,7 @@ for i in $(seq "$runs"); do
     run "$work/between" game between "$seconds" "$xvfb"
     run "$work/idle" floor idle "$seconds" "$xvfb"
     x_idle=$(value "$work/idle" x-server-cpu-percent)
+    echo "$x_idle" >>"$work/floor-x"
     value "$work/idle" cpu-percent >>"$work/floor-cpu"
     for figure in chase between; do
         game_cpu=$(value "$work/$figure" cpu-percent)
@@ -171,6 +172,8 @@ most=${most%.*}
 row "repaints between turns, most in a run" "$most in $seconds s ($runs runs)" "0" "$(verdict "$most" "$most" 0)"
 spread "$work/floor-cpu" 3 " %"
 floor_cpu_note="CPU figures in % of one core; the floor idling: $measured"
+spread "$work/floor-x" 3 " %"
+floor_cpu_note+=", the X server meanwhile: $measured"
 
 # Instructions: ticks of Timer1 and full repaints of the window, each with every repaint
 # it causes, counted by callgrind on the main thread, where both run, between the
