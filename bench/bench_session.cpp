@@ -32,8 +32,14 @@ bool BenchSession::start(const QStringList &arguments)
         };
         return true;
     }
-    if (mode == u"idle" && arguments.size() == 2) {
-        const double seconds = arguments.at(1).toDouble();
+    const double seconds = arguments.value(1).toDouble();
+    if (mode == u"idle" && seconds > 0 && arguments.size() <= 3) {
+        if (arguments.size() == 3) {
+            bool ok = false;
+            watchXServer(arguments.at(2).toLongLong(&ok));
+            if (!ok)
+                return false;
+        }
         afterSettling([this, seconds] { measureIdle(seconds); });
         return true;
     }
@@ -55,11 +61,17 @@ void BenchSession::measureIdle(double seconds)
 {
     m_probe.resetPaints();
     const double cpuBefore = ProcessUsage::cpuSeconds();
+    const double serverBefore = m_xServerPid ? ProcessUsage::cpuSecondsOfProcess(m_xServerPid) : 0;
     const long long wallBefore = ProcessUsage::wallClockMicroseconds();
-    QTimer::singleShot(int(seconds * 1000), m_window, [this, cpuBefore, wallBefore] {
+    QTimer::singleShot(int(seconds * 1000), m_window, [this, cpuBefore, serverBefore, wallBefore] {
         const double cpu = ProcessUsage::cpuSeconds() - cpuBefore;
+        const double serverAfter = m_xServerPid ? ProcessUsage::cpuSecondsOfProcess(m_xServerPid) : 0;
         const double wall = double(ProcessUsage::wallClockMicroseconds() - wallBefore) / 1e6;
         std::printf("cpu-percent %.4f\n", 100.0 * cpu / wall);
+        if (m_xServerPid && (serverBefore < 0 || serverAfter < 0))
+            std::printf("x-server-cpu-percent unreadable: no process %lld\n", m_xServerPid);
+        else if (m_xServerPid)
+            std::printf("x-server-cpu-percent %.4f\n", 100.0 * (serverAfter - serverBefore) / wall);
         std::printf("paints %d\n", m_probe.paints());
         finish();
     });

@@ -11,7 +11,9 @@ class QWidget;
 // One measurement on one shown window, chosen by the command line; the figures go to
 // standard output as "name value" lines, which scripts/bench.sh reads.
 //   first-frame     the wall clock when the first frame is on the screen, then the end
-//   idle SECONDS    CPU share and paints over that time, after a settling second
+//   idle SECONDS [X_SERVER_PID]
+//                   CPU share and paints over that time, after a settling second; with
+//                   the X server's process id, that server's CPU share over it too
 //   rss             the peak resident memory after the window has shown and settled
 class BenchSession
 {
@@ -23,6 +25,8 @@ public:
 
     // Runs `work` once the first frame is on the screen and the window has settled.
     void afterSettling(std::function<void()> work);
+    // Also measures the CPU share of this process (the X server) in measureIdle().
+    void watchXServer(long long pid) { m_xServerPid = pid; }
     // Measures CPU share and paints over `seconds` from now, prints them and ends.
     void measureIdle(double seconds);
     // Prints the peak resident memory and ends the event loop.
@@ -33,4 +37,5 @@ public:
 private:
     QWidget *m_window;
     PaintProbe m_probe;
+    long long m_xServerPid = 0;
 };

@@ -18,7 +18,7 @@ int main(int argc, char *argv[])
 
     BenchSession session(&window);
     if (!session.start(QApplication::arguments().mid(1))) {
-        std::fprintf(stderr, "usage: bench_floor first-frame | idle SECONDS | rss\n");
+        std::fprintf(stderr, "usage: bench_floor first-frame | idle SECONDS [X_SERVER_PID] | rss\n");
         return 2;
     }
     window.show();

@@ -16,6 +16,18 @@ PaintProbe::~PaintProbe()
     qApp->removeEventFilter(this);
 }
 
+int PaintProbe::paintEverythingPending()
+{
+    constexpr int quietRoundsToStop = 3;
+    const int before = m_paints;
+    for (int quietRounds = 0; quietRounds < quietRoundsToStop;) {
+        const int painted = m_paints;
+        QCoreApplication::processEvents();
+        quietRounds = m_paints == painted ? quietRounds + 1 : 0;
+    }
+    return m_paints - before;
+}
+
 bool PaintProbe::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::Paint)

@@ -17,6 +17,12 @@ public:
     int paints() const { return m_paints; }
     void resetPaints() { m_paints = 0; }
 
+    // Runs the event loop until it has gone round a few times without painting, so that
+    // every repaint that the work before asked for is done; returns how many there were.
+    // One round is not enough: a moved control is repainted from a queued call, whose
+    // update is painted only on a later round.
+    int paintEverythingPending();
+
     // Runs once, from the event loop right after the window's first paint has been
     // flushed to the screen.
     std::function<void()> onFirstFrame;

@@ -1,21 +1,18 @@
 #include "scripted_game.h"
 
+#include "paint_probe.h"
+
 #include "game/form1.h"
 
-#include <QCoreApplication>
-
-namespace {
-
-void paint()
+ScriptedGame::ScriptedGame(Form1 &form, PaintProbe &probe)
+    : m_form(form)
+    , m_probe(probe)
 {
-    QCoreApplication::processEvents();
 }
 
-} // namespace
-
-ScriptedGame::ScriptedGame(Form1 &form)
-    : m_form(form)
+void ScriptedGame::paint()
 {
+    m_probe.paintEverythingPending();
 }
 
 bool ScriptedGame::startTurn()

@@ -1,13 +1,14 @@
 #pragma once
 
 class Form1;
+class PaintProbe;
 
-// Plays the game through the main window's own handlers, painting after every step as
-// the event loop would, so a benchmark sees the work of a real game.
+// Plays the game through the main window's own handlers, doing every repaint after each
+// step as the event loop would, so a benchmark sees the work of a real game.
 class ScriptedGame
 {
 public:
-    explicit ScriptedGame(Form1 &form);
+    ScriptedGame(Form1 &form, PaintProbe &probe);
 
     // Clicks the token of the player whose token is enabled (player 1 when both are);
     // false if that shows no roaming picture, as in a program without the turn.
@@ -22,5 +23,8 @@ public:
     bool playWholeGame();
 
 private:
+    void paint();
+
     Form1 &m_form;
+    PaintProbe &m_probe;
 };
