@@ -39,6 +39,11 @@ xvfb_pid=$!
 read -r -t 20 display_number <"$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=":$display_number"
 export QT_QPA_PLATFORM=xcb
+# No session bus: without one, the bus library forks to start one when the first button
+# joins the accessibility bus. A fork from the sanitizer build, whose decoding threads
+# may hold the sanitizer's allocator lock at that moment, can leave the child stuck for
+# ever and the window unshown. A bus address that leads nowhere fails at once instead.
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus"
 
 if [ "$window_manager" = openbox ]; then
     openbox --sm-disable >"$work/wm.log" 2>&1 &
@@ -148,6 +153,9 @@ if [ -n "$window_manager" ]; then
     wait_until restored_in_front "$dialog" "$main_window" || fail "the dialog did not open in front"
     xdotool windowminimize --sync "$dialog"
     wait_until is_iconic "$dialog" || fail "$window_manager did not minimise the dialog"
+    # A second click on the same spot within the double-click time is a double click,
+    # which raises no Click; a player who comes back to the icon is slower than that.
+    sleep 1
     click_exit_icon "$main_window"
     wait_until restored_in_front "$dialog" "$main_window" \
         || fail "the exit icon left the dialog minimised or behind: state $(wm_state "$dialog"), $(xprop -id "$dialog" _NET_WM_STATE)"
