@@ -122,8 +122,6 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: bench_game first-frame | idle SECONDS [X_SERVER_PID] | rss | game | "
                              "chase SECONDS [X_SERVER_PID] | between SECONDS [X_SERVER_PID] | "
                              "repaint-cost N\n");
-        // Leaving while the pictures still decode on worker threads brings the process down.
-        Picture::finishPreparing();
         return 2;
     }
     form1.start();

@@ -1,5 +1,6 @@
 #include "toolkit/game_font.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QStringList>
 
@@ -10,9 +11,14 @@ namespace {
 
 std::shared_future<void> &registration()
 {
-    static std::shared_future<void> registered = std::async(std::launch::async, [] {
-        QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/DejaVuSans-Bold.ttf"));
-    }).share();
+    static std::shared_future<void> registered = [] {
+        // The font database goes with the application; a registration still running
+        // when the application is torn down would write into freed memory.
+        qAddPostRoutine(waitForGameFont);
+        return std::async(std::launch::async, [] {
+            QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/DejaVuSans-Bold.ttf"));
+        }).share();
+    }();
     return registered;
 }
 
