@@ -1,5 +1,5 @@
 #include "support/game_fixture.h"
-#include "support/game_rules_model.h"
+#include "support/modelled_game.h"
 
 #include "exit_dialog/form3.h"
 #include "assets/picture_paths.h"
@@ -20,8 +20,13 @@
 // background (never "Да"). After every event everything the rules decide is compared
 // with the model; a failure names the seed, the event and what differed.
 //
+// After every few events the screen is checked too: the windows as flushed against a full
+// repaint, and now and then the repaint against the picture composed from the designs.
+//
 // RANDOM_GAME_SEEDS and RANDOM_GAME_EVENTS ask for longer runs: more seeds (counted on
-// from the default ones) and more events per seed.
+// from the default ones) and more events per seed. RANDOM_GAME_SCREEN_EVERY sets how often
+// the screen is checked (every n-th event; 1 for every event); the design comparison comes
+// at every tenth of those.
 class TestRandomGame : public QObject
 {
     Q_OBJECT
@@ -46,6 +51,8 @@ namespace {
 // Seeds in which both players reach 19 right answers, play on and ask the whole bank.
 constexpr quint32 defaultSeeds[] = { 1, 2, 3, 4 };
 constexpr int defaultEventsPerGame = 2000;
+constexpr int defaultScreenEvery = 5;
+constexpr int designEveryScreenCheck = 10;
 
 constexpr BgrColor designHolderColour = 0x00800000;
 constexpr BgrColor playerColour[2] = { 0x0080C0FF, 0x00FF8080 };
@@ -57,43 +64,23 @@ int environmentNumber(const char *name, int fallback)
     return ok && value > 0 ? value : fallback;
 }
 
-std::vector<GameRulesModel::Question> questionsOf(QuestionBank bank)
-{
-    bank.fill();
-    std::vector<GameRulesModel::Question> questions;
-    for (int slot = 1; slot <= GameRulesModel::questions; ++slot) {
-        questions.push_back({ bank.questionText(slot),
-                              { bank.answerText(slot, 1), bank.answerText(slot, 2), bank.answerText(slot, 3) },
-                              bank.correctAnswer(slot) });
-    }
-    return questions;
-}
-
 class RandomGame
 {
 public:
+    // Ticks come only from run(), so a game depends on its seed alone.
     RandomGame(GameFixture &game, quint32 seed)
         : m_game(game)
         , m_form(*game.form)
-        , m_model(questionsOf(QuestionBank()))
+        , m_play(game)
+        , m_model(m_play.model())
         , m_pick(seed)
     {
-        // Ticks come only from run(), so a game depends on its seed alone.
-        m_form.Timer1.onTimer = nullptr;
-        m_form.Timer2.onTimer = nullptr;
-        m_game.random.onCall = [this](const ScriptedRandomSource::Call &call) {
-            m_calls.push_back({ call.reseed, call.value });
-        };
     }
-
-    ~RandomGame() { m_game.random.onCall = nullptr; }
 
     // Runs one random event on the windows and on the model; returns what it was, and in
     // `broken` what went against the rules in the game's random calls.
     QString run(QString &broken)
     {
-        m_calls.clear();
-        m_broken.clear();
         const int kind = uniform(0, 99);
         QString what;
         if (kind < 45)
@@ -108,7 +95,7 @@ public:
             what = tick();
         else
             what = useExitDialog();
-        broken = m_broken;
+        broken = m_play.broken();
         return what;
     }
 
@@ -116,6 +103,7 @@ public:
     QStringList differences() const;
 
     const GameRulesModel &model() const { return m_model; }
+    ModelledGame &play() { return m_play; }
     int closedTurns() const { return m_closedTurns; }
 
 private:
@@ -128,10 +116,8 @@ private:
     // A click at a pixel of the main window, told to the model with the calls it made.
     QString clickAt(QPoint pixel, const QString &aim = {})
     {
-        const GameRulesModel::Reach reach = m_model.reach(pixel);
+        const GameRulesModel::Reach reach = m_play.clickAt(pixel);
         const bool closes = reach.rule == GameRulesModel::Rule::Close;
-        m_game.clickAt(pixel);
-        m_broken = m_model.click(pixel, m_calls);
         m_closedTurns += closes ? 1 : 0;
         return QStringLiteral("%1click at %2, %3 reaches %4")
             .arg(aim.isEmpty() ? QString() : aim + QStringLiteral(": "))
@@ -198,8 +184,7 @@ private:
             const int left = uniform(0, 1) ? uniform(0, 459) : uniform(16701, 17114);
             const int top = uniform(0, 2324);
             m_game.random.push({ (float(top) + 0.5f) / 2325.0f, (float(left) + 0.5f) / 17115.0f });
-            m_form.Timer1_Timer();
-            m_broken = m_model.tickTimer1(m_calls);
+            m_play.tickTimer1();
             return QStringLiteral("tick of Timer1 to %1, %2 beside the open panel").arg(left).arg(top);
         }
         const QRect token = tokenPixels(s.colourHolder);
@@ -249,13 +234,10 @@ private:
                 m_game.random.push(value);
             edge = QStringLiteral(" with random values %1").arg(double(value), 0, 'g', 9);
         }
-        if (first) {
-            m_form.Timer1_Timer();
-            m_broken = m_model.tickTimer1(m_calls);
-        } else {
-            m_form.Timer2_Timer();
-            m_broken = m_model.tickTimer2(m_calls);
-        }
+        if (first)
+            m_play.tickTimer1();
+        else
+            m_play.tickTimer2();
         return QStringLiteral("tick of Timer%1%2").arg(first ? 1 : 2).arg(edge);
     }
 
@@ -267,15 +249,12 @@ private:
         QString what;
         switch (uniform(0, 2)) {
         case 0: {
-            const QPoint pixel = dialog->Command2->geometry().center();
-            clickWindowAt(dialog, pixel);
-            m_model.exitDialogClick(pixel);
+            m_play.clickInExitDialog(dialog->Command2->geometry().center());
             what = QStringLiteral("\"Не\"");
             break;
         }
         case 1:
-            dialog->close();
-            m_model.exitDialogCloseBox();
+            m_play.closeExitDialogByItsBox();
             what = QStringLiteral("the dialog's close box");
             break;
         default: {
@@ -284,22 +263,18 @@ private:
             do {
                 pixel = QPoint(uniform(0, dialog->width() - 1), uniform(0, dialog->height() - 1));
             } while (yes.adjusted(-2, -2, 2, 2).contains(pixel));
-            clickWindowAt(dialog, pixel);
-            m_model.exitDialogClick(pixel);
+            m_play.clickInExitDialog(pixel);
             what = QStringLiteral("dialog click at %1, %2").arg(pixel.x()).arg(pixel.y());
         }
         }
-        if (!m_calls.empty())
-            m_broken = QStringLiteral("the exit dialog made %1 random calls").arg(m_calls.size());
         return what;
     }
 
     GameFixture &m_game;
     Form1 &m_form;
-    GameRulesModel m_model;
+    ModelledGame m_play;
+    const GameRulesModel &m_model;
     std::mt19937 m_pick;
-    std::vector<GameRulesModel::RandomCall> m_calls;
-    QString m_broken;
     int m_closedTurns = 0;
 };
 
@@ -485,6 +460,8 @@ void TestRandomGame::randomEventsFollowTheRules()
     QFETCH(int, events);
     GameFixture game(GameFixture::Start::Loaded, seed);
     RandomGame random(game, seed);
+    const int screenEvery = environmentNumber("RANDOM_GAME_SCREEN_EVERY", defaultScreenEvery);
+    int screenChecks = 0;
     std::deque<QString> recent;
     for (int event = 1; event <= events; ++event) {
         game.random.context = QStringLiteral("seed %1, event %2").arg(seed).arg(event);
@@ -494,6 +471,13 @@ void TestRandomGame::randomEventsFollowTheRules()
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QStringList found = random.differences();
+        if (event % screenEvery == 0) {
+            // A move repaints from a queued call, which asks for a paint of its own.
+            for (int round = 0; round < 3; ++round)
+                QCoreApplication::processEvents();
+            const bool againstDesign = ++screenChecks % designEveryScreenCheck == 0;
+            found << random.play().screenDifferences(againstDesign, QStringLiteral("seed %1, event %2").arg(seed).arg(event));
+        }
         if (!broken.isEmpty())
             found.prepend(broken);
         if (!found.isEmpty()) {

@@ -8,44 +8,6 @@
 
 namespace {
 
-using Rect = TwipsRect; // twips
-
-// Where a token stands after k right answers, k = 1..19: player 1's path, then player 2's.
-constexpr std::array<std::array<QPoint, 2>, 20> steps { {
-    { QPoint(), QPoint() },
-    { QPoint(480, 7440), QPoint(17640, 7680) },
-    { QPoint(1200, 7320), QPoint(17040, 7560) },
-    { QPoint(1800, 7080), QPoint(16440, 7200) },
-    { QPoint(2400, 6720), QPoint(15960, 6960) },
-    { QPoint(2880, 6480), QPoint(15360, 6720) },
-    { QPoint(3480, 6120), QPoint(14760, 6480) },
-    { QPoint(4200, 5880), QPoint(14280, 6240) },
-    { QPoint(4680, 5640), QPoint(13800, 5760) },
-    { QPoint(5160, 5280), QPoint(13440, 5400) },
-    { QPoint(5520, 4920), QPoint(13080, 5040) },
-    { QPoint(6000, 4560), QPoint(12480, 4680) },
-    { QPoint(6480, 4080), QPoint(12000, 4320) },
-    { QPoint(6960, 3720), QPoint(11640, 3840) },
-    { QPoint(7200, 3360), QPoint(11280, 3480) },
-    { QPoint(7560, 2880), QPoint(10920, 3120) },
-    { QPoint(7800, 2520), QPoint(10560, 2760) },
-    { QPoint(8040, 2160), QPoint(10320, 2400) },
-    { QPoint(7560, 1680), QPoint(10680, 1680) },
-    { QPoint(8040, 1680), QPoint(10920, 1560) },
-} };
-
-// Step mark sizes: player 1's are 735 wide on steps 2 to 6, 495 elsewhere, all 2415 high;
-// player 2's are 495 wide, 2175 high but 2415 on steps 18 and 19.
-Rect stepMark(int player, int step)
-{
-    const QPoint at = steps[std::size_t(step)][std::size_t(player)];
-    if (player == 0)
-        return { float(at.x()), float(at.y()), step >= 2 && step <= 6 ? 735.0f : 495.0f, 2415 };
-    return { float(at.x()), float(at.y()), 495, step >= 18 ? 2415.0f : 2175.0f };
-}
-
-constexpr Rect panel { 460, 0, 17500, 8175 };
-
 // The whole-number part of range x r.
 int wholePart(int range, float r)
 {
@@ -110,44 +72,6 @@ GameRulesModel::GameRulesModel(std::vector<Question> bank)
     Q_ASSERT(m_bank.size() == questions);
 }
 
-QPoint GameRulesModel::tokenStart(int player)
-{
-    return player == 0 ? QPoint(7680, 1680) : QPoint(10680, 1680);
-}
-
-QSize GameRulesModel::tokenSize(int player)
-{
-    return player == 0 ? QSize(1095, 2415) : QSize(1035, 2175);
-}
-
-QPoint GameRulesModel::stepPlace(int player, int step)
-{
-    return steps[std::size_t(step)][std::size_t(player)];
-}
-
-QPoint GameRulesModel::tokenPlace(int player) const
-{
-    const int k = m_state.right[std::size_t(player)];
-    return k == 0 ? tokenStart(player) : stepPlace(player, k);
-}
-
-QRect GameRulesModel::panelPixels()
-{
-    return panel.toPixels();
-}
-
-QRect GameRulesModel::panelChildPixels(const QString &name, int index)
-{
-    Rect inside;
-    if (name == u"Option1")
-        inside = { 1800, float(2640 + (index - 1) * 1320), 14895, 975 };
-    else if (name == u"Command1")
-        inside = { 4560, 6840, 7455, 855 };
-    else
-        inside = { 13320, 6840, 1935, 855 };
-    return inside.toPixels().translated(panelPixels().topLeft());
-}
-
 GameRulesModel::Reach GameRulesModel::reach(QPoint pixel) const
 {
     if (m_state.panelShown && panelPixels().contains(pixel))
@@ -179,60 +103,21 @@ GameRulesModel::Reach GameRulesModel::reachInPanel(QPoint pixel) const
 GameRulesModel::Reach GameRulesModel::reachOnBoard(QPoint pixel) const
 {
     const State &s = m_state;
-    // The windowless controls of the main window, front first; shapes take no clicks and
-    // are left out. A hidden control is passed over; a disabled token takes the click
-    // and does nothing with it.
-    struct Entry
-    {
-        QString name;
-        Rect twips;
-        bool shown = true;
+    // Front first; shapes take no clicks and a hidden control is passed over. A disabled
+    // token takes the click and does nothing with it.
+    for (const ShownControl &control : boardControls()) {
+        if (!control.shown || !control.takesClicks() || !control.twips.toPixels().contains(pixel))
+            continue;
         Rule rule = Rule::None;
-    };
-    std::vector<Entry> order;
-    auto stepMarks = [&](int player, int from, int to) {
-        const QString array = player == 0 ? QStringLiteral("Label5") : QStringLiteral("Label7");
-        for (int k = from; k >= to; --k)
-            order.push_back({ QStringLiteral("%1(%2)").arg(array).arg(k), stepMark(player, k) });
-    };
-    auto token = [&](int player) -> Entry {
-        const QPoint at = tokenPlace(player);
-        const QSize size = tokenSize(player);
-        const bool enabled = s.tokenEnabled[std::size_t(player)];
-        return { player == 0 ? QStringLiteral("Image8") : QStringLiteral("Image9"),
-                 { float(at.x()), float(at.y()), float(size.width()), float(size.height()) }, true,
-                 enabled ? (player == 0 ? Rule::Token1 : Rule::Token2) : Rule::None };
-    };
-    order.push_back({ QStringLiteral("Label6"), { 17520, 9480, 735, 375 } });
-    order.push_back(token(1));
-    order.push_back(token(0));
-    stepMarks(1, 19, 19);
-    stepMarks(0, 19, 19);
-    order.push_back({ QStringLiteral("v2"), { 12120, 9600, 1005, 615 } });
-    order.push_back({ QStringLiteral("g2"), { 12120, 8880, 1005, 615 } });
-    order.push_back({ QStringLiteral("v1"), { 6000, 9600, 1000, 615 } });
-    order.push_back({ QStringLiteral("g1"), { 6000, 8880, 1000, 615 } });
-    order.push_back({ QStringLiteral("Image16"), { 8520, 1560, 2055, 2655 } });
-    order.push_back({ QStringLiteral("Image15"), { 17640, 9840, 525, 435 }, true, Rule::ExitIcon });
-    stepMarks(1, 18, 4);
-    order.push_back({ QStringLiteral("Image14"), { 13080, 9600, 765, 705 } });
-    order.push_back({ QStringLiteral("Image13"), { 13080, 8880, 645, 585 } });
-    order.push_back({ QStringLiteral("Image12"), { 5280, 9600, 765, 705 } });
-    order.push_back({ QStringLiteral("Image11"), { 5400, 8880, 645, 585 } });
-    stepMarks(1, 3, 1);
-    order.push_back({ QStringLiteral("Label7(0)"), { 13920, 5880, 3975, 615 }, s.winnerShown[1] });
-    stepMarks(0, 18, 1);
-    order.push_back({ QStringLiteral("Label5(0)"), { 1440, 6240, 3495, 615 }, s.winnerShown[0] });
-    order.push_back({ QStringLiteral("Image10"), { 8880, 5280, 1095, 2175 } });
-    order.push_back({ QStringLiteral("Image6"), { 7200, 6960, 4695, 2655 } });
-    order.push_back({ QStringLiteral("Image2"), { float(s.roamingLeft), float(s.roamingTop), 1260, 1530 },
-                      s.roamingShown, Rule::Catch });
-    order.push_back({ QStringLiteral("Image1(1)"), { 0, 0, 19440, 10500 } });
-    order.push_back({ QStringLiteral("Image1(0)"), { 0, 0, 19440, 10500 } });
-
-    for (const Entry &entry : order) {
-        if (entry.shown && entry.twips.toPixels().contains(pixel))
-            return { entry.name, entry.rule };
+        if (control.name == u"Image8" && s.tokenEnabled[0])
+            rule = Rule::Token1;
+        else if (control.name == u"Image9" && s.tokenEnabled[1])
+            rule = Rule::Token2;
+        else if (control.name == u"Image2")
+            rule = Rule::Catch;
+        else if (control.name == u"Image15")
+            rule = Rule::ExitIcon;
+        return { control.name, rule };
     }
     return { QStringLiteral("form1") };
 }

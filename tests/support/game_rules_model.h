@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/shown_control.h"
+
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -117,6 +119,14 @@ public:
     // A panel control's rectangle in pixels of the main window: "Option1" 1 to 3,
     // "Command1", "Command3".
     static QRect panelChildPixels(const QString &name, int index = 0);
+    // The same rectangle in twips of the panel.
+    static TwipsRect panelChildTwips(const QString &name, int index = 0);
+
+    // The windowless controls as the rules say they show now, front first: the main
+    // window's and the question panel's. The exit dialog shows its design at every load.
+    std::vector<ShownControl> boardControls() const;
+    std::vector<ShownControl> panelControls() const;
+    static std::vector<ShownControl> dialogControls();
 
 private:
     class Calls;
