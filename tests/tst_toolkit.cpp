@@ -1,9 +1,14 @@
+#include "support/screen_comparison.h"
+
 #include "toolkit/after_first_frame.h"
 #include "toolkit/command_button.h"
+#include "toolkit/frame_control.h"
 #include "toolkit/game_font.h"
 #include "toolkit/gif_decoder.h"
 #include "toolkit/image_control.h"
+#include "toolkit/label_control.h"
 #include "toolkit/picture.h"
+#include "toolkit/shape_control.h"
 #include "toolkit/surface.h"
 #include "toolkit/twips.h"
 
@@ -33,6 +38,8 @@ private slots:
     void pictureIsScaledToEverySizeAControlAsks();
     void imageStretchesItsPictureAndShowsWhatLiesBehindItsTransparentPixels();
     void changesRepaintOnlyWhatTheyTouch();
+    void everyDrawnChangeReachesTheScreen_data();
+    void everyDrawnChangeReachesTheScreen();
     void workAfterFirstFrameRunsOnceWhenTheWindowHasBeenPainted();
     void gameFontFallsBackToTheCarriedCyrillicFont_data();
     void gameFontFallsBackToTheCarriedCyrillicFont();
@@ -259,6 +266,75 @@ void TestToolkit::changesRepaintOnlyWhatTheyTouch()
     image->setVisible(true);
     QTest::qWait(20);
     QCOMPARE(surface.painted, QRegion());
+}
+
+void TestToolkit::everyDrawnChangeReachesTheScreen_data()
+{
+    QTest::addColumn<QString>("change");
+    for (const char *change : { "caption", "picture", "hide", "show", "disable", "fill colour", "frame colour",
+                                "move", "move in two steps" })
+        QTest::newRow(change) << QString::fromLatin1(change);
+}
+
+// A change of anything a control draws shows on the screen as a full repaint paints it,
+// also where the game itself never makes that change while the control is shown.
+void TestToolkit::everyDrawnChangeReachesTheScreen()
+{
+    QFETCH(QString, change);
+    QImage blue(4, 4, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    QImage green = blue;
+    green.fill(Qt::green);
+    Surface surface;
+    surface.resize(300, 200);
+    LabelControl::Style style;
+    style.font = gameFont(24);
+    style.foreColor = 0x000000C0;
+    auto *label = surface.addControl<LabelControl>(TwipsRect { 150, 150, 1500, 600 }, QStringLiteral("Label"), -1,
+                                                   QStringLiteral("0"), style, change != u"show");
+    auto *image = surface.addControl<ImageControl>(TwipsRect { 1800, 150, 600, 600 }, QStringLiteral("Image"), -1,
+                                                   Picture::fromImage(blue));
+    auto *shape = surface.addControl<ShapeControl>(
+        TwipsRect { 150, 1200, 1500, 1200 }, QStringLiteral("Shape"), -1,
+        ShapeControl::Style { ShapeControl::Kind::RoundedRectangle, 0x0080C0FF, 0x00000040, 3 });
+    auto *frame = new FrameControl(&surface, TwipsRect { 2700, 900, 1500, 1800 },
+                                   { QStringLiteral("Frame"), gameFont(9.75), 0x000000C0 });
+    surface.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&surface));
+    const auto settle = [] {
+        for (int round = 0; round < 4; ++round)
+            QCoreApplication::processEvents();
+    };
+    settle();
+    const QImage before = ScreenComparison::repainted(&surface).copy();
+
+    if (change == u"caption")
+        label->setCaption(QStringLiteral("18"));
+    else if (change == u"picture")
+        image->setPicture(Picture::fromImage(green));
+    else if (change == u"hide")
+        image->setVisible(false);
+    else if (change == u"show")
+        label->setVisible(true);
+    else if (change == u"disable")
+        image->setEnabled(false);
+    else if (change == u"fill colour")
+        shape->setFillColor(0x00FF8080);
+    else if (change == u"frame colour")
+        frame->setBackColor(0x00FF8080);
+    else if (change == u"move")
+        image->setLeft(3000);
+    else {
+        image->setTop(2000);
+        image->setLeft(300);
+    }
+    settle();
+
+    const QImage after = ScreenComparison::repainted(&surface);
+    QVERIFY2(after != before, "the change shows nothing at all");
+    const QString difference = ScreenComparison::difference(after, ScreenComparison::flushed(&surface), 0,
+                                                            QStringLiteral("after a change of ") + change);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 void TestToolkit::workAfterFirstFrameRunsOnceWhenTheWindowHasBeenPainted()

@@ -39,8 +39,10 @@ public:
     // pictures of it were saved.
     QStringList screenDifferences(bool againstDesign, const QString &what);
 
-    // Anti-aliased edges and pictures scaled by another filter may differ by a few levels.
-    static constexpr int designTolerance = 8;
+    // The game scales its pictures with a filter of its own, the oracle with Qt's: they
+    // differ by up to 3 levels of a colour channel at the pixels of a picture's edges and
+    // details. Everything else is drawn by the same painter and matches exactly.
+    static constexpr int designTolerance = 4;
 
 private:
     void startEvent();
