@@ -472,9 +472,6 @@ void TestRandomGame::randomEventsFollowTheRules()
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QStringList found = random.differences();
         if (event % screenEvery == 0) {
-            // A move repaints from a queued call, which asks for a paint of its own.
-            for (int round = 0; round < 3; ++round)
-                QCoreApplication::processEvents();
             const bool againstDesign = ++screenChecks % designEveryScreenCheck == 0;
             found << random.play().screenDifferences(againstDesign, QStringLiteral("seed %1, event %2").arg(seed).arg(event));
         }

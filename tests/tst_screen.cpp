@@ -49,12 +49,9 @@ public:
 
     ModelledGame &play() { return m_play; }
 
-    // Lets the queued repaints land and an unloaded dialog go, as the event loop would,
-    // then compares; the first difference fails the test.
+    // Lets an unloaded dialog go, as the event loop would, then compares.
     QString check(const QString &what)
     {
-        for (int round = 0; round < 4; ++round)
-            QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QStringList found = m_play.screenDifferences(true, what);
         if (!m_play.broken().isEmpty())

@@ -5,6 +5,8 @@
 
 #include "exit_dialog/form3.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 std::vector<GameRulesModel::Question> questionsOf(QuestionBank bank)
@@ -89,6 +91,9 @@ void ModelledGame::closeExitDialogByItsBox()
 QStringList ModelledGame::screenDifferences(bool againstDesign, const QString &what)
 {
     using namespace ScreenComparison;
+    // A move repaints from a queued call, which asks for a paint of its own.
+    for (int round = 0; round < 3; ++round)
+        QCoreApplication::processEvents();
     QStringList found;
     Form1 &form = *m_game.form;
     const QImage repaint = repainted(&form);

@@ -33,8 +33,9 @@ public:
     Form1 &form() { return *m_game.form; }
     GameFixture &fixture() { return m_game; }
 
-    // What the screen shows that it should not: the main window and the shown exit
-    // dialog as flushed against a repaint, and, with `againstDesign`, the repaint against
+    // What the screen shows that it should not, once the repaints that the events asked
+    // for have landed: the main window and the shown exit dialog as flushed against a
+    // repaint, and, with `againstDesign`, the repaint against
     // the picture composed from the model. Each entry names what was seen and where the
     // pictures of it were saved.
     QStringList screenDifferences(bool againstDesign, const QString &what);
