@@ -95,28 +95,22 @@ QStringList ModelledGame::screenDifferences(bool againstDesign, const QString &w
     for (int round = 0; round < 3; ++round)
         QCoreApplication::processEvents();
     QStringList found;
-    Form1 &form = *m_game.form;
-    const QImage repaint = repainted(&form);
-    if (QString d = difference(repaint, flushed(&form), 0, what + QStringLiteral(", main window as flushed")); !d.isEmpty())
-        found << d;
-    if (againstDesign) {
-        const QString d = difference(ScreenOracle::mainWindow(m_model, form), repaint, designTolerance,
-                                     what + QStringLiteral(", main window against its design"));
-        if (!d.isEmpty())
-            found << d;
-    }
-    Form3 *dialog = form.exitDialog().get();
-    if (dialog && dialog->isVisible()) {
-        const QImage dialogRepaint = repainted(dialog);
-        if (QString d = difference(dialogRepaint, flushed(dialog), 0, what + QStringLiteral(", exit dialog as flushed"));
+    const auto look = [&](QWidget *window, const QString &name, const auto &compose) {
+        const QImage repaint = repainted(window);
+        if (QString d = difference(repaint, flushed(window), 0, QStringLiteral("%1, %2 as flushed").arg(what, name));
             !d.isEmpty())
             found << d;
-        if (againstDesign) {
-            const QString d = difference(ScreenOracle::exitDialog(*dialog), dialogRepaint, designTolerance,
-                                         what + QStringLiteral(", exit dialog against its design"));
-            if (!d.isEmpty())
-                found << d;
-        }
-    }
+        if (!againstDesign)
+            return;
+        if (QString d = difference(compose(), repaint, designTolerance,
+                                   QStringLiteral("%1, %2 against its design").arg(what, name));
+            !d.isEmpty())
+            found << d;
+    };
+    Form1 &form = *m_game.form;
+    look(&form, QStringLiteral("main window"), [&] { return ScreenOracle::mainWindow(m_model, form); });
+    Form3 *dialog = form.exitDialog().get();
+    if (dialog && dialog->isVisible())
+        look(dialog, QStringLiteral("exit dialog"), [&] { return ScreenOracle::exitDialog(*dialog); });
     return found;
 }

@@ -30,8 +30,6 @@ public:
     // What went against the rules in the random calls of the last event, or an empty text.
     const QString &broken() const { return m_broken; }
     const GameRulesModel &model() const { return m_model; }
-    Form1 &form() { return *m_game.form; }
-    GameFixture &fixture() { return m_game; }
 
     // What the screen shows that it should not, once the repaints that the events asked
     // for have landed: the main window and the shown exit dialog as flushed against a
